@@ -1,0 +1,17 @@
+// The executable: reads the command line, starts the host (a real window or the
+// scripted runner) and runs the game's own WinMain on it.
+#include "app/Zorvites.h"
+#include "app/resource.h"
+#include "host/host.h"
+#include "host/window.h"
+
+int main(int argc, char** argv) {
+  HostOptions options;
+  int exitCode = 0;
+  if (!HostParseCommandLine(argc, argv, &options, &exitCode)) return exitCode;
+  exitCode = HostStart(options);
+  if (exitCode != 0) return exitCode;
+  HostSetStateWriter(WriteGameState);
+  exitCode = WinMain(InstanceFromResources(&AppResources), nullptr, "", SW_SHOWNORMAL);
+  return HostFinish(exitCode);
+}

@@ -1,0 +1,278 @@
+// The program's entry point, its main window procedure and the frame loop that
+// draws one tick of the current mode (play, title or invasion) into the
+// off-screen surface and stretches it over the window.
+#include "app/Zorvites.h"
+
+#include "app/COLORS.h"
+#include "app/resource.h"
+#include "host/dialog.h"
+#include "host/mmsystem.h"
+#include "host/window.h"
+
+WINAPP WinApp;
+
+// The title view: how far away the ship is and how it is turned. Static
+// initial values; nothing resets them later.
+int32_t Trans = 1500;
+float XAngle = 3.14f;
+float YAngle = 0.0f;
+float ZAngle = 0.0f;
+
+namespace {
+
+RECT WinRect;
+// The palette BitmapPalette handed back last; the one it replaces is released
+// once it is no longer selected in the screen context.
+HPALETTE ScreenPalette = nullptr;
+
+const char* const ClassName = "MAINWND";
+const char* const Caption = "Zorvex: Kelmorath v2.0";
+
+// The whole surface stretched over the whole client area.
+void PresentFrame() {
+  SprDrv->StretchToScreen(ScreenDC, 0, 0, WinRect.right, WinRect.bottom, 0, 0, SprDrv->GetWidth(),
+                          SprDrv->GetHeight());
+}
+
+// Fire, from a key or a joystick button: only while no cannon shot is in flight.
+void Fire() {
+  if (HeroStat.AmmoY != 999) return;
+  HeroStat.AmmoX = HeroStat.ShipX + 22;
+  HeroStat.AmmoY = 350;
+  HeroStat.AmmoFrame = 1;
+  sndPlaySoundA("Photon.Wav", SND_ASYNC);
+}
+
+// Opens panel k over the current mode, switches to it from another panel, or
+// closes it when it is the one showing.
+void ToggleOverlay(int k) {
+  if (Pause.Paused && Pause.Status == k) {
+    Pause.Paused = false;
+    return;
+  }
+  Pause.PrevMode = Game.Status;
+  Pause.Status = k;
+  Pause.Paused = true;
+}
+
+// The stick steers outside a dead zone of 1500 around its centre; inside it the
+// cannon keeps its direction.
+void JoystickMove(LPARAM lParam) {
+  int JoyX = LOWORD(lParam);
+  if (JoyX > JoyCenter + 1500) {
+    KeyBuff[0] = 1;
+    KeyBuff[1] = 0;
+  } else if (JoyX < JoyCenter - 1500) {
+    KeyBuff[1] = 1;
+    KeyBuff[0] = 0;
+  }
+}
+
+void KeyDown(WPARAM key) {
+  switch (key) {
+    case VK_CONTROL:
+    case VK_SPACE:
+      Fire();
+      break;
+    case VK_LEFT:
+      KeyBuff[1] = 1;
+      KeyBuff[0] = 0;
+      break;
+    case VK_RIGHT:
+      KeyBuff[0] = 1;
+      KeyBuff[1] = 0;
+      break;
+    case VK_UP:
+      Trans += 100;
+      break;
+    case VK_DOWN:
+      Trans -= 100;
+      break;
+    default:
+      break;
+  }
+}
+
+void Command(HWND hWindow, WPARAM id) {
+  switch (id) {
+    case IDM_EXIT:
+      PostQuitMessage(0);
+      break;
+    case IDM_NEW:
+      Game.Score = 0;
+      Game.Lives = 3;
+      Game.Divide = 1;
+      StartGame(hWindow, 1);
+      break;
+    case IDM_PAUSE:  // listed in the menu, does nothing
+      break;
+    case IDM_STORY:
+      ToggleOverlay(1);
+      break;
+    case IDM_CREATOR:
+      ToggleOverlay(3);
+      break;
+    case IDM_PUBLISHER:
+      ToggleOverlay(2);
+      break;
+    default:
+      break;
+  }
+}
+
+void CreateWindowObjects(HWND hWindow) {
+  ScreenDC = GetDC(hWindow);
+  SprDrv = new MEM_DC(500, 500);
+  Game.Status = 2;
+  SprDrv->DibBlt(BackGround, 0, 0);
+  OldTime = NewTime = static_cast<int>(timeGetTime());
+}
+
+void DestroyWindowObjects() {
+  PostQuitMessage(0);
+  delete SprDrv;
+  SprDrv = nullptr;
+  if (ScreenPalette) DeletePalette(ScreenPalette);
+  ScreenPalette = nullptr;
+}
+
+void Paint(HWND hWindow) {
+  PAINTSTRUCT ps;
+  BeginPaint(hWindow, &ps);
+  GetClientRect(hWindow, &WinRect);
+  PresentFrame();
+  EndPaint(hWindow, &ps);
+}
+
+void PlayBlock(HWND hWnd) {
+  SprDrv->DibBlt(BackGround, 0, 0);
+
+  if (HeroStat.ShipX <= 450 && KeyBuff[0]) HeroStat.ShipX += 4;
+  if (HeroStat.ShipX >= 0 && KeyBuff[1]) HeroStat.ShipX -= 4;
+
+  if (Aliens.NumAliens == 0) {
+    Game.Level += 1;
+    StartGame(hWnd, Game.Level);
+  }
+
+  if (Game.Score / Game.Divide >= 3000) {
+    sndPlaySoundA("Free.Wav", SND_ASYNC);
+    Game.Divide += 1;
+    Game.Lives += 1;
+    Game.Score += 100;
+  }
+
+  if (Game.Lives < 0) Game.Status = 2;
+
+  if (!HeroStat.Hit) SprDrv->TransBlt(HeroShip, HeroStat.ShipX, 350, 0);
+
+  SprDrv->SetFont(15, 21, BLUE);
+  SprDrv->DisplayText(Game.Score, 250, 480);
+  SprDrv->DisplayText(Game.Level, 450, 480);
+  SprDrv->DisplayText(Game.Lives, 155, 477);
+  SprDrv->DeleteFont();
+
+  PresentFrame();
+}
+
+void TitleBlock() {
+  SprDrv->DibBlt(BackGround, 0, 0);
+  YAngle = static_cast<float>(YAngle + 0.02);
+  PresentFrame();
+}
+
+void InvasionBlock() {
+  SprDrv->DibBlt(BackGround, 0, 0);
+  PresentFrame();
+}
+
+}  // namespace
+
+int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInst, const char* cmdString, int cmdShow) {
+  (void)cmdString;
+  WinApp.hInstance = hInstance;
+  WinApp.hPrevInst = hPrevInst;
+  WinApp.cmdShow = cmdShow;
+
+  if (!hPrevInst) {
+    WNDCLASSA wc = {};
+    wc.style = CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = WndProc;
+    wc.hInstance = hInstance;
+    wc.hIcon = LoadIconA(hInstance, MAKEINTRESOURCE(1));
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.hbrBackground = GetStockBrush(LTGRAY_BRUSH);
+    wc.lpszClassName = ClassName;
+    RegisterClassA(&wc);
+  }
+
+  hMenuInit = LoadMenuA(hInstance, MAKEINTRESOURCE(1));
+  HWND hWindow = CreateWindowExA(0, ClassName, Caption, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                                 CW_USEDEFAULT, 508, 547, nullptr, hMenuInit, hInstance, nullptr);
+  if (!hWindow) return 1;
+  ShowWindow(hWindow, SW_SHOWNORMAL);
+  UpdateWindow(hWindow);
+
+  MSG msg;
+  for (;;) {
+    if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) return static_cast<int>(msg.wParam);
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    } else if (AppIdle(hWindow)) {
+      WaitMessage();
+    } else {
+      // Sleep until the next tick is due instead of polling without pause.
+      HostIdleUntil(static_cast<DWORD>(OldTime) + 5);
+    }
+  }
+}
+
+LRESULT WndProc(HWND hWindow, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      CreateWindowObjects(hWindow);
+      return 0;
+    case WM_DESTROY:
+      DestroyWindowObjects();
+      return 0;
+    case WM_ACTIVATE:
+      SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, LOWORD(wParam) == WA_INACTIVE, nullptr,
+                            SPIF_UPDATEINIFILE);
+      return 0;
+    case WM_PAINT:
+      Paint(hWindow);
+      return 0;
+    case WM_KEYDOWN:
+      KeyDown(wParam);
+      return 0;
+    case WM_KEYUP:
+      return 0;
+    case WM_COMMAND:
+      Command(hWindow, wParam);
+      return 0;
+    case MM_JOY1MOVE:
+    case MM_JOY2MOVE:
+      JoystickMove(lParam);
+      return 0;
+    case MM_JOY1BUTTONDOWN:
+    case MM_JOY2BUTTONDOWN:
+      Fire();
+      return 0;
+    default:
+      return DefWindowProcA(hWindow, message, wParam, lParam);
+  }
+}
+
+int AppIdle(HWND hWnd) {
+  NewTime = static_cast<int>(timeGetTime());
+  if (NewTime - OldTime <= 4) return 0;
+  GetClientRect(hWnd, &WinRect);
+
+  if (Game.Status == 0 && !Pause.Paused) PlayBlock(hWnd);
+  if (Game.Status == 2 || Pause.Paused) TitleBlock();
+  if (Game.Status == 1) InvasionBlock();
+
+  OldTime = NewTime;
+  return 0;
+}

@@ -1,0 +1,128 @@
+// The seam between the host's common code (message queue, dialogs, palettes,
+// settings file, sequencer logic) and its two backends: the real one on SDL2
+// (host/sdl/) and the scripted one (host/headless/). Internal to host/.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/gdi.h"
+#include "host/host.h"
+#include "host/mmsystem.h"
+#include "host/resource.h"
+#include "host/types.h"
+
+namespace host {
+
+// What the main window looks like when it opens.
+struct WindowSetup {
+  const char* Title;
+  int ViewWidth;   // the game view under the menu bar, in pixels at scale 1
+  int ViewHeight;
+  const MENU_RESOURCE* Menu;   // may be null
+  const BITMAP_RESOURCE* Icon; // may be null
+};
+
+// One control of an open dialog, as the dialog procedure and the backend see it.
+struct DialogControl {
+  const CONTROL_TEMPLATE* Template;
+  std::string Text;
+  bool Enabled = true;
+  bool Checked = false;
+  std::vector<std::string> Items;  // list boxes
+  int Handle = 0;                   // the HWND of the control is &this record
+};
+
+// An open modal dialog. Common code (host/dialog.cpp) owns the rules; the
+// backend shows it and turns the player's actions into the calls below.
+struct DialogRun {
+  const DIALOG_TEMPLATE* Template = nullptr;
+  HWND Owner = nullptr;
+  DLGPROC Proc = nullptr;
+  std::vector<DialogControl> Controls;
+  bool Ended = false;
+  intptr_t Result = 0;
+
+  DialogControl* Find(int id);
+  // Player actions. Each sends what a real dialog sends to its procedure.
+  void Click(int id);            // WM_COMMAND id (a radio button is checked first)
+  void Close();                  // the close box: WM_CLOSE, then IDCANCEL if still open
+  void SetText(int id, const std::string& text);  // typing into an edit field
+  void Check(int id);            // an automatic radio button: clears the rest of its group
+  void PressEnter();             // the default button
+  void PressEscape();            // IDCANCEL
+};
+
+// Per-run services that differ between the real and the scripted host.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  virtual bool OpenWindow(const WindowSetup& setup) = 0;
+  virtual void CloseWindow() = 0;
+  virtual void ShowWindow() {}
+  // Moves waiting platform input into the message queue (PostMessageA).
+  // Called by PeekMessageA whenever the queue is empty.
+  virtual void PumpInput() = 0;
+  // The idle wait of the frame loop (HostIdleUntil).
+  virtual void IdleUntil(DWORD dueMs) = 0;
+  virtual DWORD Milliseconds() = 0;
+  virtual int64_t Seconds() = 0;
+  // Size of the game view below the menu bar, in pixels.
+  virtual void ViewSize(int* width, int* height) = 0;
+  virtual void Present(const SURFACE_VIEW& src, const RECT& srcRect, const RECT& destRect) = 0;
+
+  virtual void ShowMessageBox(const char* text, const char* caption, UINT type) = 0;
+  virtual void Beep(UINT type) = 0;
+  virtual void SetScreenSaver(bool enabled) = 0;
+  // Runs the nested modal loop of an open dialog until it has ended. No tick
+  // runs meanwhile; WM_INITDIALOG has already been sent.
+  virtual void RunDialog(DialogRun& dialog) = 0;
+
+  // Effects and music output. The sequencer's rules live in common code.
+  virtual void PlayEffect(const std::string& path) { (void)path; }
+  virtual void PlayDefaultBeep() {}
+  virtual bool MidiAvailable() { return false; }
+
+  // Joysticks: ids 0 and 1; x positions 0 ... 65535.
+  virtual UINT JoystickCount() { return 0; }
+  virtual bool JoystickPosition(UINT id, JOYINFO* info) {
+    (void)id;
+    (void)info;
+    return false;
+  }
+  virtual void CaptureJoystick(HWND window, UINT id) {
+    (void)window;
+    (void)id;
+  }
+
+  // An effect worth reporting (scripted runs write them to --events-out).
+  virtual void RecordEvent(const char* kind, const std::string& details) {
+    (void)kind;
+    (void)details;
+  }
+  // Called once the program has finished: write outputs, release the platform.
+  virtual int Finish(int exitCode) { return exitCode; }
+};
+
+Backend& ActiveBackend();
+void SetActiveBackend(std::unique_ptr<Backend> backend);
+
+std::unique_ptr<Backend> MakeSdlBackend(const HostOptions& options);
+// Reads and checks the script; on a bad line prints `script:LINE: reason` and
+// returns null.
+std::unique_ptr<Backend> MakeHeadlessBackend(const HostOptions& options);
+
+// The main window and its queue (host/window.cpp).
+HWND MainWindow();
+// Sends a message straight to the main window's procedure.
+LRESULT SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam);
+// Thread-safe: audio callbacks post their notifications with it.
+void PostToQueue(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The state writer given by the program (host/host.cpp).
+STATE_WRITER StateWriter();
+const HostOptions& Options();
+
+}  // namespace host

@@ -1,0 +1,54 @@
+// Start-up and shut-down of the host: the command line, the choice of backend
+// (the real window or the scripted headless runner), the data and settings
+// directories, and the hooks through which scripted runs report what happened.
+#pragma once
+
+#include <string>
+
+#include "host/types.h"
+
+struct HostOptions {
+  bool Headless = false;
+  std::string ScriptFile;      // --script: the headless input script
+  long Ticks = -1;             // --ticks: stop after this tick (-1: the last scripted tick)
+  std::string StateOut;        // --state-out: the game's globals as JSON
+  std::string EventsOut;       // --events-out: one line per effect
+  std::string ScreenshotOut;   // --screenshot-out: the last presented frame as PNG
+  std::string DataDir;         // --data-dir
+  std::string ConfigDir;       // --config-dir
+  bool NoMidi = false;         // --no-midi: no MIDI output device
+  int Joysticks = 2;           // --joysticks: joysticks of the headless host
+  int Scale = 0;               // --scale: the window's size as a multiple of 500 x 500 (0: automatic)
+  double RunSeconds = 0;       // --run-for: close the real window after this many seconds
+  std::string StatsOut;        // --stats-out: tick rate and CPU share of a timed run
+};
+
+// Parses the command line. Returns false when the program should end at once
+// (--help, --version or a bad option) with *exitCode set.
+bool HostParseCommandLine(int argc, char** argv, HostOptions* options, int* exitCode);
+
+// Starts the backend the options name, finds and enters the data directory and
+// settles the settings directory. Returns 0, or the exit status to end with
+// (2 for a bad script, with the reason already on stderr).
+int HostStart(const HostOptions& options);
+
+// Writes what a scripted run reports, shuts the backend down and returns the
+// program's exit status.
+int HostFinish(int exitCode);
+
+// The game's globals as JSON members (`"Name": value` pairs separated by commas),
+// written by the program for --state-out.
+typedef void (*STATE_WRITER)(std::string& json);
+void HostSetStateWriter(STATE_WRITER writer);
+
+// Records one effect (`sound Photon.Wav`, `mci play`, ...) for --events-out.
+void HostRecordEvent(const char* kind, const std::string& details);
+
+// Where the program reads its data and writes its settings.
+const std::string& HostDataDir();
+const std::string& HostConfigDir();
+
+// Finds a data file by name: the name as given when it exists, else the first
+// entry of its folder whose name matches without regard to case. Backslashes
+// in `name` are taken as folder separators. Returns the path to open.
+std::string HostResolveDataPath(const char* name);
