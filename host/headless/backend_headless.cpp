@@ -1,0 +1,245 @@
+// The scripted backend: a virtual clock that moves 5 ms per idle step, input
+// posted from the script, dialogs driven by queued actions, and the run's
+// outputs (events, state, last frame).
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <vector>
+
+#include "host/backend.h"
+#include "host/headless/script.h"
+#include "host/headless/state_file.h"
+#include "host/png_writer.h"
+#include "host/window.h"
+
+namespace host {
+namespace {
+
+constexpr int kViewSize = 500;
+constexpr DWORD kStepMs = 5;
+constexpr int64_t kFirstSecond = 1000000000;
+constexpr UINT kStickCentre = 32767;
+
+// The last frame the program presented: the whole surface and its colour table.
+struct Frame {
+  std::vector<BYTE> Pixels;
+  int Width = 0;
+  int Height = 0;
+  RGBQUAD ColorTable[256] = {};
+};
+
+class HeadlessBackend : public Backend {
+ public:
+  HeadlessBackend(const HostOptions& options, std::vector<ScriptCommand> commands, FILE* events)
+      : options_(options), commands_(std::move(commands)), events_(events) {
+    long lastScripted = commands_.empty() ? 0 : commands_.back().Tick;
+    lastTick_ = options.Ticks >= 0 ? options.Ticks : lastScripted;
+    stickX_.assign(static_cast<size_t>(options.Joysticks), kStickCentre);
+  }
+  ~HeadlessBackend() override {
+    if (events_) std::fclose(events_);
+  }
+
+  bool OpenWindow(const WindowSetup&) override { return true; }
+  void CloseWindow() override {}
+  void PumpInput() override;
+  void IdleUntil(DWORD) override { done_ = step_; }
+  DWORD Milliseconds() override { return static_cast<DWORD>(step_) * kStepMs; }
+  int64_t Seconds() override {
+    return kFirstSecond + (static_cast<int64_t>(step_) * kStepMs) / 1000;
+  }
+  void ViewSize(int* width, int* height) override {
+    *width = kViewSize;
+    *height = kViewSize;
+  }
+  void Present(const SURFACE_VIEW& src, const RECT&, const RECT&) override;
+  void ShowMessageBox(const char*, const char*, UINT) override {}  // answered OK at once
+  void Beep(UINT) override {}
+  void SetScreenSaver(bool) override {}
+  void RunDialog(DialogRun& dialog) override;
+  bool MidiAvailable() override { return !options_.NoMidi; }
+  UINT JoystickCount() override { return static_cast<UINT>(stickX_.size()); }
+  bool JoystickPosition(UINT id, JOYINFO* info) override;
+  void RecordEvent(const char* kind, const std::string& details) override;
+  int Finish(int exitCode) override;
+
+ private:
+  void PostCommands();
+  void EndRun();
+  bool WriteOutputs();
+
+  HostOptions options_;
+  std::vector<ScriptCommand> commands_;
+  size_t next_ = 0;               // the first command not yet posted
+  std::deque<ScriptCommand> dialogActions_;
+  FILE* events_;
+  long lastTick_ = 0;             // the run ends after this tick
+  long step_ = 0;                 // the tick whose clock is showing
+  long done_ = 0;                 // the last tick whose idle step has run
+  bool ended_ = false;
+  bool outputsWritten_ = false;
+  bool outputsFailed_ = false;
+  std::vector<UINT> stickX_;      // x positions of the sticks
+  Frame frame_;
+};
+
+// The queue is empty: once the current tick has run, the clock moves on to the
+// next one and that tick's commands are posted, or the run ends after the last.
+void HeadlessBackend::PumpInput() {
+  if (ended_ || done_ < step_) return;
+  if (done_ >= lastTick_) {
+    EndRun();
+    return;
+  }
+  ++step_;
+  PostCommands();
+}
+
+void HeadlessBackend::PostCommands() {
+  for (; next_ < commands_.size() && commands_[next_].Tick == step_; ++next_) {
+    const ScriptCommand& command = commands_[next_];
+    if (command.Action != ScriptAction::Post) {
+      dialogActions_.push_back(command);
+      continue;
+    }
+    if (command.Message == MM_JOY1MOVE || command.Message == MM_JOY2MOVE) {
+      size_t stick = command.Message == MM_JOY1MOVE ? 0 : 1;
+      if (stick < stickX_.size()) stickX_[stick] = static_cast<UINT>(command.LParam);
+    }
+    PostMessageA(MainWindow(), command.Message, command.WParam, command.LParam);
+  }
+}
+
+void HeadlessBackend::EndRun() {
+  ended_ = true;
+  WriteOutputs();
+  DestroyWindow(MainWindow());
+  PostQuitMessage(0);  // the run ends even if the window procedure posts no quit
+}
+
+void HeadlessBackend::Present(const SURFACE_VIEW& src, const RECT&, const RECT&) {
+  if (!src.Pixels || !src.ColorTable || src.Width <= 0 || src.Height <= 0) return;
+  frame_.Width = src.Width;
+  frame_.Height = src.Height;
+  frame_.Pixels.resize(static_cast<size_t>(src.Width) * static_cast<size_t>(src.Height));
+  for (int y = 0; y < src.Height; ++y) {
+    std::memcpy(&frame_.Pixels[static_cast<size_t>(y) * static_cast<size_t>(src.Width)],
+                src.Pixels + static_cast<ptrdiff_t>(y) * src.Pitch, static_cast<size_t>(src.Width));
+  }
+  std::memcpy(frame_.ColorTable, src.ColorTable, sizeof frame_.ColorTable);
+}
+
+// Gives the open dialog the queued actions in order until it ends; when they
+// run out, the close box, and if that leaves it open it is ended with 0.
+void HeadlessBackend::RunDialog(DialogRun& dialog) {
+  while (!dialog.Ended && !dialogActions_.empty()) {
+    ScriptCommand action = dialogActions_.front();
+    dialogActions_.pop_front();
+    switch (action.Action) {
+      case ScriptAction::DialogSet:
+        dialog.SetText(action.ControlId, action.Text);
+        break;
+      case ScriptAction::DialogCheck:
+        dialog.Check(action.ControlId);
+        break;
+      case ScriptAction::DialogClick:
+        dialog.Click(action.ControlId);
+        break;
+      case ScriptAction::DialogClose:
+        dialog.Close();
+        break;
+      case ScriptAction::Post:
+        break;
+    }
+  }
+  if (!dialog.Ended) dialog.Close();
+  if (!dialog.Ended) {
+    dialog.Ended = true;
+    dialog.Result = 0;
+  }
+}
+
+bool HeadlessBackend::JoystickPosition(UINT id, JOYINFO* info) {
+  if (id >= stickX_.size()) return false;
+  *info = JOYINFO{stickX_[id], kStickCentre, 0, 0};
+  return true;
+}
+
+void HeadlessBackend::RecordEvent(const char* kind, const std::string& details) {
+  if (!events_) return;
+  if (details.empty()) {
+    std::fprintf(events_, "%ld %s\n", step_, kind);
+  } else {
+    std::fprintf(events_, "%ld %s %s\n", step_, kind, details.c_str());
+  }
+}
+
+bool HeadlessBackend::WriteOutputs() {
+  if (outputsWritten_) return !outputsFailed_;
+  outputsWritten_ = true;
+  if (!options_.StateOut.empty()) {
+    std::string members;
+    if (STATE_WRITER writer = StateWriter()) writer(members);
+    std::string document = StateDocument(members, step_);
+    FILE* file = std::fopen(options_.StateOut.c_str(), "wb");
+    bool written =
+        file && std::fwrite(document.data(), 1, document.size(), file) == document.size();
+    if (file && std::fclose(file) != 0) written = false;
+    if (!written) {
+      std::fprintf(stderr, "zorvites: cannot write '%s': %s\n", options_.StateOut.c_str(),
+                   std::strerror(errno));
+      outputsFailed_ = true;
+    }
+  }
+  if (!options_.ScreenshotOut.empty()) {
+    // Before the first present the window shows black.
+    if (frame_.Pixels.empty()) {
+      frame_.Width = frame_.Height = kViewSize;
+      frame_.Pixels.assign(static_cast<size_t>(kViewSize) * kViewSize, 0);
+    }
+    SURFACE_VIEW view{frame_.Pixels.data(), frame_.Width, frame_.Width, frame_.Height,
+                      frame_.ColorTable};
+    std::string error;
+    if (!WriteSurfacePng(options_.ScreenshotOut, view, &error)) {
+      std::fprintf(stderr, "zorvites: cannot write '%s': %s\n", options_.ScreenshotOut.c_str(),
+                   error.c_str());
+      outputsFailed_ = true;
+    }
+  }
+  if (events_) std::fflush(events_);
+  return !outputsFailed_;
+}
+
+int HeadlessBackend::Finish(int exitCode) {
+  bool written = WriteOutputs();
+  if (events_ && std::fclose(events_) != 0) written = false;
+  events_ = nullptr;
+  if (!written) std::fprintf(stderr, "zorvites: the run's outputs are incomplete\n");
+  return written ? exitCode : 1;
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeHeadlessBackend(const HostOptions& options) {
+  std::vector<ScriptCommand> commands;
+  if (!options.ScriptFile.empty()) {
+    ScriptError error;
+    if (!LoadScript(options.ScriptFile, &commands, &error)) {
+      std::fprintf(stderr, "%s\n", FormatScriptError(error).c_str());
+      return nullptr;
+    }
+  }
+  FILE* events = nullptr;
+  if (!options.EventsOut.empty()) {
+    events = std::fopen(options.EventsOut.c_str(), "w");
+    if (!events) {
+      std::fprintf(stderr, "zorvites: cannot write '%s': %s\n", options.EventsOut.c_str(),
+                   std::strerror(errno));
+      return nullptr;
+    }
+  }
+  return std::make_unique<HeadlessBackend>(options, std::move(commands), events);
+}
+
+}  // namespace host

@@ -1,0 +1,266 @@
+// Reading the input script of a scripted run into commands, with a clear
+// reason for the first line that cannot be read.
+#include "host/headless/script.h"
+
+#include <strings.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+
+#include "host/mmsystem.h"
+#include "host/window.h"
+
+namespace host {
+namespace {
+
+// Reads the fields of one line. A `#` ends the line, except inside the text
+// of `dialog set`, which runs to the end of the line.
+class Fields {
+ public:
+  explicit Fields(const std::string& line) : line_(line) {}
+
+  bool Next(std::string* field) {
+    SkipBlanks();
+    if (pos_ >= line_.size() || line_[pos_] == '#') return false;
+    size_t start = pos_;
+    while (pos_ < line_.size() && !IsBlank(line_[pos_]) && line_[pos_] != '#') ++pos_;
+    *field = line_.substr(start, pos_ - start);
+    return true;
+  }
+  std::string Rest() {
+    SkipBlanks();
+    std::string rest = line_.substr(pos_);
+    pos_ = line_.size();
+    return rest;
+  }
+
+ private:
+  static bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+  void SkipBlanks() {
+    while (pos_ < line_.size() && IsBlank(line_[pos_])) ++pos_;
+  }
+
+  const std::string& line_;
+  size_t pos_ = 0;
+};
+
+bool Number(const std::string& text, long high, long* value) {
+  if (text.empty() || text.size() > 10) return false;
+  long parsed = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    parsed = parsed * 10 + (c - '0');
+  }
+  if (parsed > high) return false;
+  *value = parsed;
+  return true;
+}
+
+struct KeyName {
+  const char* Name;
+  UINT Code;
+};
+
+const KeyName kKeys[] = {{"LEFT", VK_LEFT},   {"RIGHT", VK_RIGHT}, {"UP", VK_UP},
+                         {"DOWN", VK_DOWN},   {"SPACE", VK_SPACE}, {"CONTROL", VK_CONTROL}};
+
+// Parses the arguments of one command; each returns an empty string or the reason.
+class LineParser {
+ public:
+  LineParser(Fields& fields, ScriptCommand& command) : fields_(fields), command_(command) {}
+
+  std::string Parse(const std::string& name) {
+    if (name == "key") return Key(WM_KEYDOWN, 1);
+    if (name == "keyup") return Key(WM_KEYUP, static_cast<LPARAM>(0xC0000001u));
+    if (name == "menu") return Value(name, 0xFFFF, &command_.WParam, WM_COMMAND);
+    if (name == "joymove") return JoyMove();
+    if (name == "joybutton") return JoyButton();
+    if (name == "mcinotify") return Value(name, 0xFFFF, &command_.WParam, MM_MCINOTIFY);
+    if (name == "paint") return Plain(WM_PAINT);
+    if (name == "close") return Plain(WM_CLOSE);
+    if (name == "activate") return Activate();
+    if (name == "dialog") return Dialog();
+    return "unknown command '" + name + "'";
+  }
+
+ private:
+  std::string Argument(const std::string& command, std::string* field) {
+    return fields_.Next(field) ? "" : "missing argument to '" + command + "'";
+  }
+  std::string End(const std::string& command) {
+    std::string extra;
+    return fields_.Next(&extra) ? "unexpected '" + extra + "' after '" + command + "'" : "";
+  }
+  std::string ReadNumber(const std::string& command, long high, long* value) {
+    std::string field;
+    std::string error = Argument(command, &field);
+    if (!error.empty()) return error;
+    return Number(field, high, value) ? "" : "bad number '" + field + "'";
+  }
+
+  std::string Plain(UINT message) {
+    command_.Message = message;
+    return End(message == WM_PAINT ? "paint" : "close");
+  }
+  std::string Value(const std::string& command, long high, WPARAM* target, UINT message) {
+    long value = 0;
+    std::string error = ReadNumber(command, high, &value);
+    if (!error.empty()) return error;
+    *target = static_cast<WPARAM>(value);
+    command_.Message = message;
+    return End(command);
+  }
+  std::string Key(UINT message, LPARAM lParam) {
+    const std::string command = message == WM_KEYDOWN ? "key" : "keyup";
+    std::string field;
+    std::string error = Argument(command, &field);
+    if (!error.empty()) return error;
+    long code = -1;
+    for (const KeyName& key : kKeys) {
+      if (strcasecmp(field.c_str(), key.Name) == 0) code = key.Code;
+    }
+    if (code < 0 && !Number(field, 255, &code)) {
+      bool decimal = field.find_first_not_of("0123456789") == std::string::npos;
+      return decimal ? "bad number '" + field + "'" : "unknown key '" + field + "'";
+    }
+    command_.Message = message;
+    command_.WParam = static_cast<WPARAM>(code);
+    command_.LParam = lParam;
+    return End(command);
+  }
+  std::string Stick(const std::string& command, long* stick) {
+    std::string error = ReadNumber(command, 2, stick);
+    if (!error.empty()) return error;
+    return *stick >= 1 ? "" : "bad number '0'";
+  }
+  std::string JoyMove() {
+    long stick = 0, x = 0;
+    std::string error = Stick("joymove", &stick);
+    if (error.empty()) error = ReadNumber("joymove", 0xFFFF, &x);
+    if (!error.empty()) return error;
+    command_.Message = stick == 1 ? MM_JOY1MOVE : MM_JOY2MOVE;
+    command_.LParam = static_cast<LPARAM>(x);
+    return End("joymove");
+  }
+  std::string JoyButton() {
+    long stick = 0;
+    std::string error = Stick("joybutton", &stick);
+    if (!error.empty()) return error;
+    command_.Message = stick == 1 ? MM_JOY1BUTTONDOWN : MM_JOY2BUTTONDOWN;
+    command_.WParam = 0x0101;  // button 1 is down and has just changed
+    return End("joybutton");
+  }
+  std::string Activate() {
+    long state = 0;
+    std::string error = ReadNumber("activate", 1, &state);
+    if (!error.empty()) return error;
+    command_.Message = WM_ACTIVATE;
+    command_.WParam = state ? WA_ACTIVE : WA_INACTIVE;
+    return End("activate");
+  }
+  std::string DialogId(const std::string& command) {
+    long id = 0;
+    std::string error = ReadNumber(command, 0xFFFF, &id);
+    command_.ControlId = static_cast<int>(id);
+    return error;
+  }
+  std::string Dialog() {
+    std::string action;
+    if (!fields_.Next(&action)) return "missing argument to 'dialog'";
+    const std::string command = "dialog " + action;
+    std::string error;
+    if (action == "set") {
+      command_.Action = ScriptAction::DialogSet;
+      error = DialogId(command);
+      if (error.empty()) command_.Text = fields_.Rest();
+      return error;
+    }
+    if (action == "check") {
+      command_.Action = ScriptAction::DialogCheck;
+      error = DialogId(command);
+    } else if (action == "click") {
+      command_.Action = ScriptAction::DialogClick;
+      error = DialogId(command);
+    } else if (action == "close") {
+      command_.Action = ScriptAction::DialogClose;
+    } else {
+      return "unknown dialog action '" + action + "'";
+    }
+    return error.empty() ? End(command) : error;
+  }
+
+  Fields& fields_;
+  ScriptCommand& command_;
+};
+
+// Parses one line; a line with nothing but blanks or a comment gives no command.
+std::string ParseLine(const std::string& line, long lastTick, ScriptCommand* command,
+                      bool* empty) {
+  Fields fields(line);
+  std::string tickText;
+  *empty = !fields.Next(&tickText);
+  if (*empty) return "";
+  long tick = 0;
+  if (!Number(tickText, kLastScriptTick, &tick)) return "bad number '" + tickText + "'";
+  if (tick < 1) return "ticks start at 1, not " + tickText;
+  if (tick < lastTick) {
+    return "tick " + std::to_string(tick) + " goes back before tick " + std::to_string(lastTick);
+  }
+  command->Tick = tick;
+  std::string name;
+  if (!fields.Next(&name)) return "missing command after tick " + tickText;
+  return LineParser(fields, *command).Parse(name);
+}
+
+}  // namespace
+
+bool ParseScript(const std::string& text, std::vector<ScriptCommand>* commands,
+                 ScriptError* error) {
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  long lastTick = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    ScriptCommand command;
+    command.Line = number;
+    bool empty = false;
+    std::string reason = ParseLine(line, lastTick, &command, &empty);
+    if (!reason.empty()) {
+      *error = ScriptError{number, reason};
+      return false;
+    }
+    if (empty) continue;
+    lastTick = command.Tick;
+    commands->push_back(command);
+  }
+  return true;
+}
+
+bool LoadScript(const std::string& path, std::vector<ScriptCommand>* commands,
+                ScriptError* error) {
+  FILE* file = std::fopen(path.c_str(), "rb");
+  std::string text;
+  int failure = file ? 0 : errno;
+  if (file) {
+    char buffer[4096];
+    size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+    if (std::ferror(file)) failure = errno ? errno : EIO;
+    std::fclose(file);
+  }
+  if (failure) {
+    *error = ScriptError{0, "cannot read '" + path + "': " + std::strerror(failure)};
+    return false;
+  }
+  return ParseScript(text, commands, error);
+}
+
+std::string FormatScriptError(const ScriptError& error) {
+  return "script:" + std::to_string(error.Line) + ": " + error.Reason;
+}
+
+}  // namespace host

@@ -1,0 +1,50 @@
+// The input script of a scripted run: one command per line, `TICK COMMAND
+// ARGS`, `#` starting a comment, ticks never going back.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/types.h"
+
+namespace host {
+
+// The last tick whose clock (5 ms a tick) still fits the millisecond counter.
+constexpr long kLastScriptTick = 858993459L;
+
+enum class ScriptAction {
+  Post,         // a message posted to the main window
+  DialogSet,    // the next modal dialog(s): set a control's text
+  DialogCheck,  // ... check a radio button
+  DialogClick,  // ... send WM_COMMAND with the control id
+  DialogClose   // ... the close box
+};
+
+struct ScriptCommand {
+  long Tick = 0;
+  int Line = 0;
+  ScriptAction Action = ScriptAction::Post;
+  UINT Message = 0;  // Post
+  WPARAM WParam = 0;
+  LPARAM LParam = 0;
+  int ControlId = 0;  // dialog actions
+  std::string Text;   // DialogSet
+};
+
+struct ScriptError {
+  int Line = 0;  // 0: the file itself
+  std::string Reason;
+};
+
+// Parses a whole script. On the first bad line returns false with *error set.
+bool ParseScript(const std::string& text, std::vector<ScriptCommand>* commands,
+                 ScriptError* error);
+
+// Reads and parses the script file at `path`.
+bool LoadScript(const std::string& path, std::vector<ScriptCommand>* commands,
+                ScriptError* error);
+
+// The error as the runner prints it: `script:LINE: reason`.
+std::string FormatScriptError(const ScriptError& error);
+
+}  // namespace host

@@ -1,0 +1,109 @@
+// Start-up and shut-down of the host: the choice of backend, the data and
+// settings directories, the state writer and the recording of effects.
+#include "host/host.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "host/backend.h"
+#include "host/paths.h"
+
+namespace host {
+namespace {
+
+// Stands in until HostStart has chosen a backend (and after HostFinish): no
+// window, a real clock, dialogs that end at once with 0.
+class NoBackend : public Backend {
+ public:
+  bool OpenWindow(const WindowSetup&) override { return false; }
+  void CloseWindow() override {}
+  void PumpInput() override {}
+  void IdleUntil(DWORD) override {}
+  DWORD Milliseconds() override {
+    auto elapsed = std::chrono::steady_clock::now() - start_;
+    return static_cast<DWORD>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+  }
+  int64_t Seconds() override { return static_cast<int64_t>(std::time(nullptr)); }
+  void ViewSize(int* width, int* height) override {
+    *width = 500;
+    *height = 500;
+  }
+  void Present(const SURFACE_VIEW&, const RECT&, const RECT&) override {}
+  void ShowMessageBox(const char* text, const char* caption, UINT) override {
+    std::fprintf(stderr, "%s: %s\n", caption, text);
+  }
+  void Beep(UINT) override {}
+  void SetScreenSaver(bool) override {}
+  void RunDialog(DialogRun& dialog) override {
+    dialog.Ended = true;
+    dialog.Result = 0;
+  }
+
+ private:
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+std::unique_ptr<Backend>& Installed() {
+  static std::unique_ptr<Backend> backend;
+  return backend;
+}
+
+HostOptions& StoredOptions() {
+  static HostOptions options;
+  return options;
+}
+
+STATE_WRITER gStateWriter = nullptr;
+
+}  // namespace
+
+Backend& ActiveBackend() {
+  static NoBackend none;
+  Backend* backend = Installed().get();
+  return backend ? *backend : none;
+}
+
+void SetActiveBackend(std::unique_ptr<Backend> backend) { Installed() = std::move(backend); }
+
+STATE_WRITER StateWriter() { return gStateWriter; }
+
+const HostOptions& Options() { return StoredOptions(); }
+
+}  // namespace host
+
+int HostStart(const HostOptions& options) {
+  // Every path the user gave is taken from the directory the program was started
+  // in, before the program moves into its data directory.
+  HostOptions& stored = host::StoredOptions();
+  stored = options;
+  for (std::string* path : {&stored.ScriptFile, &stored.StateOut, &stored.EventsOut,
+                            &stored.ScreenshotOut, &stored.DataDir, &stored.ConfigDir,
+                            &stored.StatsOut}) {
+    *path = host::AbsolutePath(*path);
+  }
+
+  // A bad script ends the run with 2, a window that cannot open with 1; either
+  // backend has said why on stderr.
+  std::unique_ptr<host::Backend> backend =
+      stored.Headless ? host::MakeHeadlessBackend(stored) : host::MakeSdlBackend(stored);
+  if (!backend) return stored.Headless ? 2 : 1;
+  host::SetActiveBackend(std::move(backend));
+
+  host::SettleConfigDir(stored.ConfigDir);
+  host::EnterDataDir(stored.DataDir);
+  return 0;
+}
+
+int HostFinish(int exitCode) {
+  int status = host::ActiveBackend().Finish(exitCode);
+  host::SetActiveBackend(nullptr);
+  return status;
+}
+
+void HostSetStateWriter(STATE_WRITER writer) { host::gStateWriter = writer; }
+
+void HostRecordEvent(const char* kind, const std::string& details) {
+  host::ActiveBackend().RecordEvent(kind, details);
+}

@@ -1,0 +1,183 @@
+// The data and settings directories, and data file names matched without
+// regard to case.
+#include "host/paths.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+#include "host/window.h"
+
+namespace host {
+namespace {
+
+// The sprite pack whose presence marks a folder as the game's data.
+const char* const kMarkerPack = "Misc.zrk";
+
+std::string gDataDir;
+std::string gConfigDir;
+
+std::string WorkingDirectory() {
+  char buffer[PATH_MAX];
+  return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string(".");
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool Exists(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0;
+}
+
+bool HoldsPacks(const std::string& directory) {
+  return !FindEntryNoCase(directory, kMarkerPack).empty();
+}
+
+// The folder `data` beside the running program, or empty.
+std::string DataBesideProgram() {
+  char buffer[PATH_MAX];
+  ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (length <= 0) return "";
+  std::string program(buffer, static_cast<size_t>(length));
+  size_t slash = program.rfind('/');
+  if (slash == std::string::npos) return "";
+  return program.substr(0, slash) + "/data";
+}
+
+std::string Getenv(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::string(value) : std::string();
+}
+
+struct Candidate {
+  std::string Path;
+  bool NeedsPacks;  // a place the user named is taken as it is; others must hold the packs
+};
+
+std::vector<Candidate> DataCandidates(const std::string& option) {
+  if (!option.empty()) return {{option, false}};
+  std::string fromEnvironment = Getenv("ZORVITES_DATA");
+  if (!fromEnvironment.empty()) return {{AbsolutePath(fromEnvironment), false}};
+  std::vector<Candidate> candidates = {{WorkingDirectory(), true}};
+  std::string beside = DataBesideProgram();
+  if (!beside.empty()) candidates.push_back({beside, true});
+  candidates.push_back({ZORVITES_INSTALL_DATADIR, true});
+  return candidates;
+}
+
+void ReportNoDataDir(const std::vector<Candidate>& candidates) {
+  std::string text = "The game's data files (";
+  text += kMarkerPack;
+  text += " and the rest) were not found. Places looked in:\n";
+  for (const Candidate& candidate : candidates) text += "    " + candidate.Path + "\n";
+  text += "The game goes on from the working directory. Name the data folder with "
+          "--data-dir DIR or the environment variable ZORVITES_DATA.";
+  MessageBoxA(nullptr, text.c_str(), "Zorvites", MB_OK | MB_ICONEXCLAMATION);
+}
+
+// The path with backslashes as '/' and every missing part matched without regard to case.
+std::string ResolveNoCase(std::string path) {
+  for (char& c : path) {
+    if (c == '\\') c = '/';
+  }
+  if (path.empty() || Exists(path)) return path;
+
+  // Walk the folders one by one; a part that is missing even without regard to
+  // case is kept as given, and so is everything after it.
+  std::string resolved = path[0] == '/' ? "/" : "";
+  size_t start = path[0] == '/' ? 1 : 0;
+  bool matching = true;
+  while (start <= path.size()) {
+    size_t slash = path.find('/', start);
+    size_t end = slash == std::string::npos ? path.size() : slash;
+    std::string part = path.substr(start, end - start);
+    if (matching && !part.empty()) {
+      std::string found = FindEntryNoCase(resolved.empty() ? "." : resolved, part);
+      if (found.empty()) {
+        matching = false;
+      } else {
+        part = found;
+      }
+    }
+    resolved += part;
+    if (slash == std::string::npos) break;
+    resolved += '/';
+    start = slash + 1;
+  }
+  return resolved;
+}
+
+}  // namespace
+
+std::string AbsolutePath(const std::string& path) {
+  if (path.empty() || path[0] == '/') return path;
+  return WorkingDirectory() + "/" + path;
+}
+
+std::string FindEntryNoCase(const std::string& directory, const std::string& name) {
+  std::string folder = directory.empty() ? "." : directory;
+  if (Exists(folder + "/" + name)) return name;
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return "";
+  std::string found;
+  while (const dirent* entry = readdir(dir)) {
+    if (strcasecmp(entry->d_name, name.c_str()) == 0) {
+      found = entry->d_name;
+      break;
+    }
+  }
+  closedir(dir);
+  return found;
+}
+
+void EnterDataDir(const std::string& dataDirOption) {
+  std::vector<Candidate> candidates = DataCandidates(dataDirOption);
+  for (const Candidate& candidate : candidates) {
+    if (!IsDirectory(candidate.Path)) continue;
+    if (candidate.NeedsPacks && !HoldsPacks(candidate.Path)) continue;
+    if (chdir(candidate.Path.c_str()) != 0) continue;
+    gDataDir = WorkingDirectory();
+    return;
+  }
+  gDataDir = WorkingDirectory();
+  ReportNoDataDir(candidates);
+}
+
+void SettleConfigDir(const std::string& configDirOption) {
+  if (!configDirOption.empty()) {
+    gConfigDir = configDirOption;
+    return;
+  }
+  std::string base = Getenv("XDG_CONFIG_HOME");
+  if (base.empty() || base[0] != '/') {
+    std::string home = Getenv("HOME");
+    base = (home.empty() ? WorkingDirectory() : home) + "/.config";
+  }
+  gConfigDir = base + "/zorvites";
+}
+
+}  // namespace host
+
+const std::string& HostDataDir() {
+  if (host::gDataDir.empty()) host::gDataDir = host::WorkingDirectory();
+  return host::gDataDir;
+}
+
+const std::string& HostConfigDir() {
+  if (host::gConfigDir.empty()) host::SettleConfigDir("");
+  return host::gConfigDir;
+}
+
+std::string HostResolveDataPath(const char* name) {
+  return name ? host::ResolveNoCase(name) : std::string();
+}

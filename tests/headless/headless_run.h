@@ -1,0 +1,129 @@
+// Runs the program on a script in a fresh temporary folder and reads back what
+// the run wrote: exit status, stderr, the state JSON, the event lines.
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace headless {
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// A temporary folder, removed with everything in it at the end of the test.
+class TempDir {
+ public:
+  TempDir() {
+    auto pattern = (std::filesystem::temp_directory_path() / "zorvites-test-XXXXXX").string();
+    path_ = mkdtemp(pattern.data()) ? pattern : "";
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct Result {
+  int ExitStatus = -1;  // -1: killed by a signal
+  std::string Stderr;
+  std::string Stdout;
+};
+
+// Runs `args` in `workDir` with ZORVITES_DATA unset, then the NAME=value
+// pairs of `environment` set; stdout and stderr are kept.
+inline Result RunProgram(const std::vector<std::string>& args, const std::filesystem::path& workDir,
+                         const std::vector<std::string>& environment = {}) {
+  Result result;
+  std::filesystem::path out = workDir / ".stdout", err = workDir / ".stderr";
+  pid_t child = fork();
+  if (child == 0) {
+    if (chdir(workDir.c_str()) != 0) _exit(126);
+    unsetenv("ZORVITES_DATA");
+    for (const std::string& pair : environment) putenv(strdup(pair.c_str()));
+    if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(126);
+    std::vector<char*> argv;
+    std::string exe = ZORVITES_EXE;
+    argv.push_back(exe.data());
+    std::vector<std::string> copies = args;
+    for (std::string& arg : copies) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    execv(exe.c_str(), argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
+    result.ExitStatus = WEXITSTATUS(status);
+  }
+  result.Stdout = ReadFile(out);
+  result.Stderr = ReadFile(err);
+  std::filesystem::remove(out);
+  std::filesystem::remove(err);
+  return result;
+}
+
+// One scripted run: the script and the options go in, the outputs come out.
+struct ScriptedRun {
+  TempDir Dir;
+  Result Program;
+  nlohmann::json State;
+  std::vector<std::string> Events;
+
+  std::filesystem::path StatePath() const { return Dir.Path() / "state.json"; }
+  std::filesystem::path EventsPath() const { return Dir.Path() / "events.txt"; }
+  std::filesystem::path ScreenshotPath() const { return Dir.Path() / "frame.png"; }
+
+  // Runs `script` headless with a private settings folder and the built data;
+  // `extra` options follow the standard ones.
+  void Start(const std::string& script, const std::vector<std::string>& extra = {}) {
+    WriteFile(Dir.Path() / "script.txt", script);
+    std::vector<std::string> args = {"--headless",        "--script",       "script.txt",
+                                     "--state-out",       "state.json",     "--events-out",
+                                     "events.txt",        "--config-dir",   "config",
+                                     "--data-dir",        ZORVITES_BUILD_DATA};
+    args.insert(args.end(), extra.begin(), extra.end());
+    Program = RunProgram(args, Dir.Path());
+    std::string state = ReadFile(StatePath());
+    State = nlohmann::json::parse(state, nullptr, false);
+    std::istringstream lines(ReadFile(EventsPath()));
+    Events.clear();
+    for (std::string line; std::getline(lines, line);) Events.push_back(line);
+  }
+
+  // The event lines of one kind ("sound", "msgbox", ...).
+  std::vector<std::string> EventsOf(const std::string& kind) const {
+    std::vector<std::string> found;
+    for (const std::string& line : Events) {
+      size_t blank = line.find(' ');
+      if (blank != std::string::npos && line.compare(blank + 1, kind.size() + 1, kind + " ") == 0) {
+        found.push_back(line);
+      }
+    }
+    return found;
+  }
+};
+
+}  // namespace headless

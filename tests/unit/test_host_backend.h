@@ -1,0 +1,64 @@
+// A backend for unit tests: the test sets the clock, counts presents, records
+// events and decides what the player does in a dialog.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/backend.h"
+
+namespace testing_host {
+
+class TestBackend : public host::Backend {
+ public:
+  DWORD Now = 0;
+  int Presents = 0;
+  std::vector<std::string> Events;
+  // What the player does in an open dialog; by default nothing (the dialog is
+  // then ended with 0).
+  std::function<void(host::DialogRun&)> Player;
+
+  bool OpenWindow(const host::WindowSetup&) override { return true; }
+  void CloseWindow() override {}
+  void PumpInput() override {}
+  void IdleUntil(DWORD) override {}
+  DWORD Milliseconds() override { return Now; }
+  int64_t Seconds() override { return 1000000000; }
+  void ViewSize(int* width, int* height) override {
+    *width = 500;
+    *height = 500;
+  }
+  void Present(const SURFACE_VIEW&, const RECT&, const RECT&) override { ++Presents; }
+  void ShowMessageBox(const char*, const char*, UINT) override {}
+  void Beep(UINT) override {}
+  void SetScreenSaver(bool) override {}
+  void RunDialog(host::DialogRun& dialog) override {
+    if (Player) Player(dialog);
+    if (!dialog.Ended) {
+      dialog.Ended = true;
+      dialog.Result = 0;
+    }
+  }
+  void RecordEvent(const char* kind, const std::string& details) override {
+    Events.push_back(std::string(kind) + " " + details);
+  }
+};
+
+// Installs a TestBackend for the life of the object and returns to none after.
+class InstalledBackend {
+ public:
+  InstalledBackend() {
+    auto backend = std::make_unique<TestBackend>();
+    backend_ = backend.get();
+    host::SetActiveBackend(std::move(backend));
+  }
+  ~InstalledBackend() { host::SetActiveBackend(nullptr); }
+  TestBackend* operator->() { return backend_; }
+  TestBackend& operator*() { return *backend_; }
+
+ private:
+  TestBackend* backend_;
+};
+
+}  // namespace testing_host

@@ -1,0 +1,134 @@
+// Where the program looks for its files: data names matched without regard to
+// case, the data directory search, the settings directory, and the options.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "host/host.h"
+#include "host/paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A temporary folder that is the working directory while the test runs.
+class InTempDir : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    start_ = fs::current_path();
+    std::string pattern = (fs::temp_directory_path() / "zorvites-paths-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(start_);
+    fs::remove_all(dir_);
+    unsetenv("ZORVITES_DATA");
+  }
+  void Touch(const fs::path& path) {
+    fs::create_directories(dir_ / path.parent_path());
+    std::ofstream(dir_ / path) << "x";
+  }
+
+  fs::path start_;
+  fs::path dir_;
+};
+
+TEST_F(InTempDir, DataNamesMatchWithoutCase) {
+  Touch("MUSIC/FifthSym.mid");
+  Touch("photon.WAV");
+  Touch("Photon.Wav.bak");
+  struct Case {
+    const char* Asked;
+    const char* Opened;
+  } cases[] = {
+      {"MUSIC\\FifthSym.mid", "MUSIC/FifthSym.mid"},
+      {"music\\FIFTHSYM.MID", "MUSIC/FifthSym.mid"},
+      {"Photon.Wav", "photon.WAV"},
+      {"MUSIC\\Missing.Mid", "MUSIC/Missing.Mid"},
+      {"nodir\\photon.wav", "nodir/photon.wav"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HostResolveDataPath(c.Asked), c.Opened) << c.Asked;
+  std::string absolute = (dir_ / "PHOTON.wav").string();
+  EXPECT_EQ(HostResolveDataPath(absolute.c_str()), (dir_ / "photon.WAV").string());
+}
+
+TEST_F(InTempDir, WorkingDirectoryWithThePacksIsTheDataDirectory) {
+  Touch("MISC.ZRK");
+  host::EnterDataDir("");
+  EXPECT_EQ(fs::path(HostDataDir()), fs::canonical(dir_));
+}
+
+TEST_F(InTempDir, NamedDataDirectoryIsEnteredEvenWithoutPacks) {
+  fs::create_directory(dir_ / "packs");
+  host::EnterDataDir((dir_ / "packs").string());
+  EXPECT_EQ(fs::current_path(), fs::canonical(dir_ / "packs"));
+
+  fs::create_directory(dir_ / "env");
+  setenv("ZORVITES_DATA", (dir_ / "env").c_str(), 1);
+  host::EnterDataDir("");
+  EXPECT_EQ(fs::current_path(), fs::canonical(dir_ / "env"));
+}
+
+TEST_F(InTempDir, SettingsDirectoryFollowsOptionThenXdgThenHome) {
+  host::SettleConfigDir("/some/where");
+  EXPECT_EQ(HostConfigDir(), "/some/where");
+
+  std::string oldXdg = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+  std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  setenv("XDG_CONFIG_HOME", "/xdg", 1);
+  host::SettleConfigDir("");
+  EXPECT_EQ(HostConfigDir(), "/xdg/zorvites");
+  unsetenv("XDG_CONFIG_HOME");
+  setenv("HOME", "/home/player", 1);
+  host::SettleConfigDir("");
+  EXPECT_EQ(HostConfigDir(), "/home/player/.config/zorvites");
+  EXPECT_FALSE(fs::exists("/home/player/.config/zorvites"));  // made only when written
+
+  if (!oldXdg.empty()) setenv("XDG_CONFIG_HOME", oldXdg.c_str(), 1);
+  setenv("HOME", oldHome.c_str(), 1);
+}
+
+bool Parse(std::vector<std::string> args, HostOptions* options, int* exitCode) {
+  std::vector<char*> argv;
+  args.insert(args.begin(), "zorvites");
+  for (std::string& arg : args) argv.push_back(arg.data());
+  return HostParseCommandLine(static_cast<int>(argv.size()), argv.data(), options, exitCode);
+}
+
+TEST(HostCommandLine, ReadsEveryOption) {
+  HostOptions options;
+  int exitCode = -1;
+  ASSERT_TRUE(Parse({"--headless", "--script", "s.txt", "--ticks=40", "--state-out", "s.json",
+                     "--events-out", "e.txt", "--screenshot-out", "f.png", "--data-dir", "d",
+                     "--config-dir", "c", "--no-midi", "--joysticks", "0", "--scale", "2",
+                     "--run-for", "1.5", "--stats-out", "stats.txt"},
+                    &options, &exitCode));
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_TRUE(options.Headless);
+  EXPECT_EQ(options.ScriptFile, "s.txt");
+  EXPECT_EQ(options.Ticks, 40);
+  EXPECT_EQ(options.StateOut, "s.json");
+  EXPECT_EQ(options.EventsOut, "e.txt");
+  EXPECT_EQ(options.ScreenshotOut, "f.png");
+  EXPECT_EQ(options.DataDir, "d");
+  EXPECT_EQ(options.ConfigDir, "c");
+  EXPECT_TRUE(options.NoMidi);
+  EXPECT_EQ(options.Joysticks, 0);
+  EXPECT_EQ(options.Scale, 2);
+  EXPECT_DOUBLE_EQ(options.RunSeconds, 1.5);
+  EXPECT_EQ(options.StatsOut, "stats.txt");
+
+  HostOptions defaults;
+  ASSERT_TRUE(Parse({}, &defaults, &exitCode));
+  EXPECT_FALSE(defaults.Headless);
+  EXPECT_EQ(defaults.Ticks, -1);
+  EXPECT_EQ(defaults.Joysticks, 2);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// The script parser of scripted runs: what each command becomes, comments and
+// blank lines, and the reason given for a bad line.
+#include <gtest/gtest.h>
+
+#include "host/dialog.h"
+#include "host/headless/script.h"
+#include "host/mmsystem.h"
+#include "host/window.h"
+
+namespace {
+
+using host::ParseScript;
+using host::ScriptAction;
+using host::ScriptCommand;
+using host::ScriptError;
+
+struct GoodLine {
+  const char* Line;
+  UINT Message;
+  WPARAM WParam;
+  LPARAM LParam;
+};
+
+TEST(ScriptParser, PostedCommandsBecomeTheirMessages) {
+  const GoodLine cases[] = {
+      {"1 key LEFT", WM_KEYDOWN, VK_LEFT, 1},
+      {"1 key right", WM_KEYDOWN, VK_RIGHT, 1},
+      {"1 key UP", WM_KEYDOWN, VK_UP, 1},
+      {"1 key DOWN", WM_KEYDOWN, VK_DOWN, 1},
+      {"1 key SPACE", WM_KEYDOWN, VK_SPACE, 1},
+      {"1 key CONTROL", WM_KEYDOWN, VK_CONTROL, 1},
+      {"1 key 65", WM_KEYDOWN, 65, 1},
+      {"1 keyup SPACE", WM_KEYUP, VK_SPACE, static_cast<LPARAM>(0xC0000001u)},
+      {"1 menu 9", WM_COMMAND, 9, 0},
+      {"1 joymove 1 40000", MM_JOY1MOVE, 0, 40000},
+      {"1 joymove 2 0", MM_JOY2MOVE, 0, 0},
+      {"1 joybutton 1", MM_JOY1BUTTONDOWN, 0x0101, 0},
+      {"1 joybutton 2", MM_JOY2BUTTONDOWN, 0x0101, 0},
+      {"1 mcinotify 1", MM_MCINOTIFY, MCI_NOTIFY_SUCCESSFUL, 0},
+      {"1 paint", WM_PAINT, 0, 0},
+      {"1 activate 1", WM_ACTIVATE, WA_ACTIVE, 0},
+      {"1 activate 0", WM_ACTIVATE, WA_INACTIVE, 0},
+      {"1 close", WM_CLOSE, 0, 0},
+      {"  1\tmenu   2   # trailing comment", WM_COMMAND, 2, 0},
+  };
+  for (const GoodLine& c : cases) {
+    std::vector<ScriptCommand> commands;
+    ScriptError error;
+    ASSERT_TRUE(ParseScript(c.Line, &commands, &error)) << c.Line << ": " << error.Reason;
+    ASSERT_EQ(commands.size(), 1u) << c.Line;
+    EXPECT_EQ(commands[0].Action, ScriptAction::Post) << c.Line;
+    EXPECT_EQ(commands[0].Message, c.Message) << c.Line;
+    EXPECT_EQ(commands[0].WParam, c.WParam) << c.Line;
+    EXPECT_EQ(commands[0].LParam, c.LParam) << c.Line;
+  }
+}
+
+TEST(ScriptParser, DialogActionsKeepTheirControlAndText) {
+  std::vector<ScriptCommand> commands;
+  ScriptError error;
+  ASSERT_TRUE(ParseScript("# names\n"
+                          "2 dialog set 109 Ann # the rest is text\r\n"
+                          "2 dialog set 109\n"
+                          "\n"
+                          "3 dialog check 103\n"
+                          "3 dialog click 1\n"
+                          "7 dialog close # closes\n",
+                          &commands, &error))
+      << error.Reason;
+  ASSERT_EQ(commands.size(), 5u);
+  EXPECT_EQ(commands[0].Action, ScriptAction::DialogSet);
+  EXPECT_EQ(commands[0].ControlId, 109);
+  EXPECT_EQ(commands[0].Text, "Ann # the rest is text");
+  EXPECT_EQ(commands[0].Line, 2);
+  EXPECT_EQ(commands[1].Text, "");
+  EXPECT_EQ(commands[2].Action, ScriptAction::DialogCheck);
+  EXPECT_EQ(commands[2].ControlId, 103);
+  EXPECT_EQ(commands[2].Line, 5);
+  EXPECT_EQ(commands[3].Action, ScriptAction::DialogClick);
+  EXPECT_EQ(commands[3].ControlId, 1);
+  EXPECT_EQ(commands[4].Action, ScriptAction::DialogClose);
+  EXPECT_EQ(commands[4].Tick, 7);
+}
+
+TEST(ScriptParser, EqualTicksKeepFileOrder) {
+  std::vector<ScriptCommand> commands;
+  ScriptError error;
+  ASSERT_TRUE(ParseScript("4 menu 2\n4 key SPACE\n4 menu 1\n9 paint\n", &commands, &error));
+  ASSERT_EQ(commands.size(), 4u);
+  EXPECT_EQ(commands[0].WParam, 2u);
+  EXPECT_EQ(commands[1].Message, static_cast<UINT>(WM_KEYDOWN));
+  EXPECT_EQ(commands[2].WParam, 1u);
+  EXPECT_EQ(commands[3].Tick, 9);
+}
+
+struct BadLine {
+  const char* Script;
+  const char* Message;
+};
+
+TEST(ScriptParser, BadLinesNameLineAndReason) {
+  const BadLine cases[] = {
+      {"1 fly 3", "script:1: unknown command 'fly'"},
+      {"1 Menu 3", "script:1: unknown command 'Menu'"},
+      {"1 menu 3x", "script:1: bad number '3x'"},
+      {"1 menu -3", "script:1: bad number '-3'"},
+      {"1 menu 65536", "script:1: bad number '65536'"},
+      {"1 key 256", "script:1: bad number '256'"},
+      {"1 key ESC", "script:1: unknown key 'ESC'"},
+      {"1 joymove 1", "script:1: missing argument to 'joymove'"},
+      {"1 joybutton 0", "script:1: bad number '0'"},
+      {"1 mcinotify", "script:1: missing argument to 'mcinotify'"},
+      {"1 activate yes", "script:1: bad number 'yes'"},
+      {"1 close 2", "script:1: unexpected '2' after 'close'"},
+      {"1 dialog", "script:1: missing argument to 'dialog'"},
+      {"1 dialog click", "script:1: missing argument to 'dialog click'"},
+      {"1 dialog close now", "script:1: unexpected 'now' after 'dialog close'"},
+      {"1", "script:1: missing command after tick 1"},
+      {"tick menu 2", "script:1: bad number 'tick'"},
+      {"99999999999 paint", "script:1: bad number '99999999999'"},
+      {"2 paint\n2 paint\n1 paint", "script:3: tick 1 goes back before tick 2"},
+      {"# a\n\n   \n3 menu x", "script:4: bad number 'x'"},
+  };
+  for (const BadLine& c : cases) {
+    std::vector<ScriptCommand> commands;
+    ScriptError error;
+    EXPECT_FALSE(ParseScript(c.Script, &commands, &error)) << c.Script;
+    EXPECT_EQ(host::FormatScriptError(error), c.Message) << c.Script;
+  }
+}
+
+TEST(ScriptParser, MissingFileIsLineZero) {
+  std::vector<ScriptCommand> commands;
+  ScriptError error;
+  EXPECT_FALSE(host::LoadScript("/nonexistent/script.txt", &commands, &error));
+  EXPECT_EQ(host::FormatScriptError(error),
+            "script:0: cannot read '/nonexistent/script.txt': No such file or directory");
+}
+
+}  // namespace
