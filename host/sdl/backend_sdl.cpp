@@ -1,0 +1,333 @@
+// The real backend: an SDL2 window with an ImGui menu bar over the game view,
+// keys and window events turned into the game's messages, a monotonic clock
+// with exact sleeps, and a present whose drawing runs on its own thread so that
+// the ticks keep their rate whatever the window's size.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "host/backend.h"
+#include "host/mmsystem.h"
+#include "host/sdl/beeper.h"
+#include "host/sdl/clock.h"
+#include "host/sdl/keymap.h"
+#include "host/sdl/menu_bar.h"
+#include "host/sdl/run_stats.h"
+#include "host/sdl/screen.h"
+#include "host/window.h"
+
+namespace host {
+
+namespace {
+
+constexpr int MaxScale = 16;         // the largest --scale accepted
+constexpr int MenuBarEstimate = 20;  // per unit of scale, for choosing the scale
+constexpr int WindowFrameEstimate = 40;
+constexpr DWORD DialogPollMs = 5;
+
+// The window's scale: as asked, or the largest whole multiple that fits the display.
+int ChooseScale(int requested, const WindowSetup& setup) {
+  if (requested > 0) return std::min(requested, MaxScale);
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  int scale = 1;
+  for (int s = 2; s <= MaxScale; ++s) {
+    bool fits = setup.ViewWidth * s <= usable.w &&
+                setup.ViewHeight * s + MenuBarEstimate * s + WindowFrameEstimate <= usable.h;
+    if (!fits) break;
+    scale = s;
+  }
+  return scale;
+}
+
+void Post(UINT message, WPARAM wParam, LPARAM lParam) {
+  PostToQueue(MainWindow(), message, wParam, lParam);
+}
+
+Uint32 MessageBoxFlags(UINT type) {
+  switch (type & 0xF0) {
+    case MB_ICONHAND:
+      return SDL_MESSAGEBOX_ERROR;
+    case MB_ICONEXCLAMATION:
+      return SDL_MESSAGEBOX_WARNING;
+    default:
+      return SDL_MESSAGEBOX_INFORMATION;
+  }
+}
+
+bool IsCloseRequest(const SDL_Event& event) {
+  return event.type == SDL_QUIT ||
+         (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
+}
+
+// Sends the main window what it still receives while a dialog is open: paint,
+// size and activation, and the joystick and sequencer notifications.
+void DispatchDuringDialog() {
+  const UINT ranges[][2] = {{WM_SIZE, WM_PAINT}, {MM_JOY1MOVE, MM_MCINOTIFY}};
+  for (const auto& range : ranges) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, range[0], range[1], PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {  // for the program's own loop, after the dialog
+        PostQuitMessage(static_cast<int>(msg.wParam));
+        return;
+      }
+      DispatchMessageA(&msg);
+    }
+  }
+}
+
+class SdlBackend final : public Backend {
+ public:
+  explicit SdlBackend(const HostOptions& options) : options_(options) {}
+  ~SdlBackend() override { Shutdown(); }
+
+  bool OpenWindow(const WindowSetup& setup) override;
+  void CloseWindow() override { screen_.Close(); }
+  void ShowWindow() override { screen_.Show(); }
+  void PumpInput() override;
+  void IdleUntil(DWORD dueMs) override;
+  DWORD Milliseconds() override { return clock_.Milliseconds(); }
+  int64_t Seconds() override { return static_cast<int64_t>(std::time(nullptr)); }
+  void ViewSize(int* width, int* height) override { screen_.ViewSize(width, height); }
+  void Present(const SURFACE_VIEW& src, const RECT& srcRect, const RECT& destRect) override;
+  void ShowMessageBox(const char* text, const char* caption, UINT type) override;
+  void Beep(UINT type) override { beeper_.Beep(type); }
+  void SetScreenSaver(bool enabled) override;
+  void RunDialog(DialogRun& dialog) override;
+  int Finish(int exitCode) override;
+
+ private:
+  void HandleEvent(const SDL_Event& event);
+  void HandleWindowEvent(const SDL_WindowEvent& event);
+  void HandleKey(const SDL_KeyboardEvent& key);
+  void HandleDialogEvent(const SDL_Event& event, DialogRun& dialog, bool* closeMain);
+  void PumpDialog(DialogRun& dialog, bool* closeMain);
+  void RequestClose();
+  void Shutdown();
+
+  HostOptions options_;
+  sdl::MonotonicClock clock_;
+  sdl::MenuBar menu_{nullptr};
+  sdl::Screen screen_;
+  sdl::RunStats stats_;
+  sdl::Beeper beeper_;
+  bool videoStarted_ = false;
+  bool closePosted_ = false;  // a WM_CLOSE for the window is on its way
+  bool runTimeUp_ = false;
+  int dialogDepth_ = 0;  // open dialogs pump their own events
+  double openedAt_ = 0.0;
+};
+
+bool SdlBackend::OpenWindow(const WindowSetup& setup) {
+  // The screen saver follows the game's own switch (WM_ACTIVATE), not SDL's default.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (!videoStarted_ && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "zorvites: cannot start the display: %s\n", SDL_GetError());
+    return false;
+  }
+  videoStarted_ = true;
+  menu_ = sdl::MenuBar(setup.Menu);
+  std::string error;
+  if (!screen_.Open(setup, ChooseScale(options_.Scale, setup), &menu_, &error)) {
+    std::fprintf(stderr, "zorvites: %s\n", error.c_str());
+    return false;
+  }
+  screen_.SetIcon(setup.Icon);
+  closePosted_ = false;
+  openedAt_ = clock_.Seconds();
+  return true;
+}
+
+void SdlBackend::PumpInput() {
+  if (!screen_.IsOpen() || dialogDepth_ > 0) return;
+  // The window appears once the program's loop is running, at the latest.
+  screen_.Show();
+  // While the screen is being drawn, the events wait for the next call.
+  if (auto hold = screen_.TryLockUi()) {
+    bool any = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      screen_.ProcessUiEvent(event);
+      HandleEvent(event);
+      any = true;
+    }
+    for (UINT id : screen_.TakeChosenCommands()) Post(WM_COMMAND, id, 0);
+    if (any) screen_.Nudge();
+  }
+  if (options_.RunSeconds > 0 && !runTimeUp_ &&
+      clock_.Seconds() - openedAt_ >= options_.RunSeconds) {
+    runTimeUp_ = true;
+    RequestClose();
+  }
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& event) {
+  if (IsCloseRequest(event)) {
+    RequestClose();
+  } else if (event.type == SDL_WINDOWEVENT) {
+    HandleWindowEvent(event.window);
+  } else if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+    HandleKey(event.key);
+  }
+}
+
+void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+      Post(WM_PAINT, 0, 0);
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+      int width = 0, height = 0;
+      screen_.ViewSize(&width, &height);
+      Post(WM_SIZE, 0, LPARAM((height & 0xFFFF) << 16 | (width & 0xFFFF)));
+      Post(WM_PAINT, 0, 0);
+      break;
+    }
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      Post(WM_ACTIVATE, WA_ACTIVE, 0);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      Post(WM_ACTIVATE, WA_INACTIVE, 0);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlBackend::HandleKey(const SDL_KeyboardEvent& key) {
+  bool down = key.type == SDL_KEYDOWN;
+  bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+  UINT vk = sdl::VirtualKeyFromKeycode(key.keysym.sym);
+  bool letter = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
+  if (down && letter && !key.repeat && menu_.TakeKey(char(vk), alt)) return;
+  // Alt combinations are the system's keys, and an open menu has the keyboard.
+  if (vk == 0 || vk == VK_MENU || alt || menu_.IsOpen()) return;
+  Post(down ? WM_KEYDOWN : WM_KEYUP, vk,
+       sdl::KeyMessageParam(key.keysym.scancode, key.repeat != 0, !down));
+}
+
+void SdlBackend::RequestClose() {
+  if (closePosted_) return;
+  closePosted_ = true;
+  Post(WM_CLOSE, 0, 0);
+}
+
+void SdlBackend::IdleUntil(DWORD dueMs) {
+  stats_.IdleBegins(clock_.Seconds());
+  clock_.SleepUntil(dueMs);
+  stats_.IdleEnds(clock_.Seconds());
+}
+
+void SdlBackend::Present(const SURFACE_VIEW& src, const RECT& srcRect, const RECT& destRect) {
+  stats_.Presented(clock_.Seconds());
+  screen_.Keep(src, srcRect, destRect);
+}
+
+void SdlBackend::ShowMessageBox(const char* text, const char* caption, UINT type) {
+  beeper_.Beep(type);
+  const char* title = caption ? caption : "";
+  const char* message = text ? text : "";
+  // The box is drawn by a forked child: no thread of ours may be inside Xlib then.
+  std::unique_lock<std::recursive_mutex> hold;
+  if (screen_.IsOpen()) hold = screen_.LockUi();
+  if (SDL_ShowSimpleMessageBox(MessageBoxFlags(type), title, message, screen_.Window()) != 0) {
+    std::fprintf(stderr, "%s: %s\n", title, message);
+  }
+}
+
+void SdlBackend::SetScreenSaver(bool enabled) {
+  // Touches no drawing state, so it does not wait for the UI lock.
+  if (enabled) {
+    SDL_EnableScreenSaver();
+  } else {
+    SDL_DisableScreenSaver();
+  }
+}
+
+void SdlBackend::HandleDialogEvent(const SDL_Event& event, DialogRun& dialog, bool* closeMain) {
+  if (IsCloseRequest(event)) {
+    dialog.Close();
+    *closeMain = true;
+  } else if (event.type == SDL_WINDOWEVENT) {
+    HandleWindowEvent(event.window);
+  } else if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+    SDL_Keycode key = event.key.keysym.sym;
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) dialog.PressEnter();
+    if (key == SDLK_ESCAPE) dialog.PressEscape();
+  }
+}
+
+// One pass of the dialog loop: the player's input and the clicks the drawing
+// thread saw, all under the UI lock, since the dialog's controls are drawn from.
+void SdlBackend::PumpDialog(DialogRun& dialog, bool* closeMain) {
+  auto hold = screen_.LockUi();
+  SDL_Event event;
+  while (!dialog.Ended && SDL_PollEvent(&event)) {
+    screen_.ProcessUiEvent(event);
+    HandleDialogEvent(event, dialog, closeMain);
+  }
+  sdl::DialogAction action = screen_.TakeDialogAction();
+  if (dialog.Ended) return;
+  if (action.ClickedId >= 0) {
+    dialog.Click(action.ClickedId);
+  } else if (action.CloseBox) {
+    dialog.Close();
+  }
+}
+
+void SdlBackend::RunDialog(DialogRun& dialog) {
+  if (!screen_.IsOpen()) {
+    dialog.Close();
+    return;
+  }
+  ++dialogDepth_;
+  DialogRun* outer = nullptr;
+  {
+    auto hold = screen_.LockUi();
+    outer = screen_.Dialog();
+    screen_.SetDialog(&dialog);
+  }
+  screen_.Nudge();
+  bool closeMain = false;
+  while (!dialog.Ended) {
+    PumpDialog(dialog, &closeMain);
+    DispatchDuringDialog();
+    clock_.SleepUntil(clock_.Milliseconds() + DialogPollMs);
+  }
+  {
+    auto hold = screen_.LockUi();
+    screen_.SetDialog(outer);
+  }
+  screen_.Nudge();
+  --dialogDepth_;
+  if (closeMain) RequestClose();
+}
+
+int SdlBackend::Finish(int exitCode) {
+  if (!options_.StatsOut.empty()) {
+    sdl::RunStats::ScreenFigures figures{screen_.FramesShown(), screen_.DrawSeconds(),
+                                         screen_.RendererName()};
+    stats_.Write(options_.StatsOut, clock_.Seconds(), figures);
+  }
+  Shutdown();
+  return exitCode;
+}
+
+void SdlBackend::Shutdown() {
+  screen_.Close();
+  beeper_.Close();
+  if (videoStarted_) SDL_Quit();
+  videoStarted_ = false;
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeSdlBackend(const HostOptions& options) {
+  return std::make_unique<SdlBackend>(options);
+}
+
+}  // namespace host

@@ -1,0 +1,74 @@
+// The message beep on an SDL audio queue.
+#include "host/sdl/beeper.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "host/window.h"
+
+namespace host::sdl {
+
+namespace {
+
+constexpr int Rate = 44100;
+constexpr double ToneSeconds = 0.080;
+constexpr double FadeSeconds = 0.005;
+constexpr double Loudness = 0.25;
+
+// One tone, faded in and out so that it does not click.
+std::vector<int16_t> Tone(int rate, double frequency) {
+  const double pi = std::acos(-1.0);
+  size_t count = size_t(rate * ToneSeconds);
+  size_t fade = size_t(rate * FadeSeconds);
+  std::vector<int16_t> samples(count);
+  for (size_t i = 0; i < count; ++i) {
+    double edge = std::fmin(1.0, double(std::min(i, count - 1 - i)) / double(fade));
+    double value = std::sin(2.0 * pi * frequency * double(i) / rate) * Loudness * edge;
+    samples[i] = static_cast<int16_t>(std::lround(value * 32767.0));
+  }
+  return samples;
+}
+
+}  // namespace
+
+Beeper::~Beeper() { Close(); }
+
+void Beeper::Close() {
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  device_ = 0;
+}
+
+bool Beeper::Open() {
+  if (tried_) return device_ != 0;
+  tried_ = true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SDL_AudioSpec want{};
+  want.freq = Rate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = 1024;
+  SDL_AudioSpec have{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device_ == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  rate_ = have.freq;
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+void Beeper::Beep(unsigned type) {
+  if (!Open()) return;
+  std::vector<int16_t> tone = Tone(rate_, (type & 0xF0) == MB_ICONHAND ? 440.0 : 880.0);
+  // A new beep replaces one still waiting to sound.
+  SDL_ClearQueuedAudio(device_);
+  SDL_QueueAudio(device_, tone.data(), Uint32(tone.size() * sizeof(int16_t)));
+}
+
+}  // namespace host::sdl

@@ -1,0 +1,49 @@
+// The real host's clock on CLOCK_MONOTONIC, with absolute sleeps so that a tick
+// due at a given millisecond starts at that millisecond.
+#include "host/sdl/clock.h"
+
+#include <cerrno>
+#include <cstdint>
+
+namespace host::sdl {
+
+namespace {
+
+constexpr int64_t NanosPerSecond = 1000000000;
+
+int64_t Nanoseconds(const timespec& t) { return int64_t(t.tv_sec) * NanosPerSecond + t.tv_nsec; }
+
+int64_t NowNanoseconds() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return Nanoseconds(now);
+}
+
+}  // namespace
+
+MonotonicClock::MonotonicClock() { clock_gettime(CLOCK_MONOTONIC, &start_); }
+
+DWORD MonotonicClock::Milliseconds() const {
+  return static_cast<DWORD>((NowNanoseconds() - Nanoseconds(start_)) / 1000000);
+}
+
+double MonotonicClock::Seconds() const {
+  return double(NowNanoseconds() - Nanoseconds(start_)) / double(NanosPerSecond);
+}
+
+double MonotonicClock::SecondsUntil(DWORD dueMs) const {
+  int64_t due = Nanoseconds(start_) + int64_t(dueMs) * 1000000;
+  return double(due - NowNanoseconds()) / double(NanosPerSecond);
+}
+
+void MonotonicClock::SleepUntil(DWORD dueMs) const {
+  int64_t due = Nanoseconds(start_) + int64_t(dueMs) * 1000000;
+  timespec wake;
+  wake.tv_sec = static_cast<time_t>(due / NanosPerSecond);
+  wake.tv_nsec = static_cast<long>(due % NanosPerSecond);
+  // An absolute sleep that a signal interrupts is simply resumed.
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &wake, nullptr) == EINTR) {
+  }
+}
+
+}  // namespace host::sdl

@@ -1,0 +1,125 @@
+// The ImGui context of the main window: a light, square style close to a
+// classic desktop menu, DejaVu Sans as the menu font, and the SDL backends.
+#include "host/sdl/imgui_layer.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+
+namespace host::sdl {
+
+namespace {
+
+const char* const MenuFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr float MenuFontPixels = 14.0f;
+
+void SetStyle(float scale) {
+  ImGui::StyleColorsLight();
+  ImGuiStyle& style = ImGui::GetStyle();
+  style.WindowRounding = 0.0f;
+  style.ChildRounding = 0.0f;
+  style.FrameRounding = 0.0f;
+  style.PopupRounding = 0.0f;
+  style.GrabRounding = 0.0f;
+  style.ScrollbarRounding = 0.0f;
+  style.PopupBorderSize = 1.0f;
+  style.Colors[ImGuiCol_MenuBarBg] = ImVec4(0.94f, 0.94f, 0.94f, 1.0f);
+  style.Colors[ImGuiCol_PopupBg] = ImVec4(0.97f, 0.97f, 0.97f, 1.0f);
+  style.Colors[ImGuiCol_HeaderHovered] = ImVec4(0.0f, 0.47f, 0.84f, 0.35f);
+  style.ScaleAllSizes(scale);
+}
+
+// Adds the menu font (ImGui's own font when DejaVu Sans is not installed) and
+// returns its height in pixels.
+float LoadMenuFont(float scale) {
+  ImGuiIO& io = ImGui::GetIO();
+  float pixels = std::floor(MenuFontPixels * scale);
+  if (FILE* probe = std::fopen(MenuFontFile, "rb")) {
+    std::fclose(probe);
+    if (io.Fonts->AddFontFromFileTTF(MenuFontFile, pixels)) return pixels;
+  }
+  ImFontConfig config;
+  config.SizePixels = std::floor(13.0f * scale);
+  io.Fonts->AddFontDefault(&config);
+  return config.SizePixels;
+}
+
+}  // namespace
+
+void ImGuiLayer::Create(int scale) {
+  if (created_) return;
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  created_ = true;
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+  // The window keeps the system's arrow: cursor changes would be X calls from
+  // the drawing thread that nothing needs.
+  io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+  SetStyle(float(scale));
+  float fontPixels = LoadMenuFont(float(scale));
+  // The height ImGui gives the main menu bar: one line of the font plus padding.
+  barHeight_ = int(std::lround(fontPixels + 2.0f * ImGui::GetStyle().FramePadding.y));
+}
+
+bool ImGuiLayer::Attach(SDL_Window* window, SDL_Renderer* renderer) {
+  if (!created_ || attached_) return attached_;
+  if (!ImGui_ImplSDL2_InitForSDLRenderer(window)) return false;
+  if (!ImGui_ImplSDLRenderer_Init(renderer)) {
+    ImGui_ImplSDL2_Shutdown();
+    return false;
+  }
+  window_ = window;
+  attached_ = true;
+  return true;
+}
+
+void ImGuiLayer::Detach() {
+  if (!attached_) return;
+  ImGui_ImplSDLRenderer_Shutdown();
+  ImGui_ImplSDL2_Shutdown();
+  attached_ = false;
+}
+
+void ImGuiLayer::Destroy() {
+  Detach();
+  if (created_) {
+    ImGui::DestroyContext();
+    created_ = false;
+  }
+}
+
+void ImGuiLayer::ProcessEvent(const SDL_Event& event) {
+  if (attached_) ImGui_ImplSDL2_ProcessEvent(&event);
+}
+
+void ImGuiLayer::BeginFrame() {
+  ImGui_ImplSDLRenderer_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  // The pointer as the window's own events left it. The platform backend asks
+  // X11 for the global pointer instead, which SDL does not keep current when
+  // nothing moves the pointer but another client (as xdotool does).
+  ImGuiIO& io = ImGui::GetIO();
+  int x = 0, y = 0;
+  Uint32 buttons = SDL_GetMouseState(&x, &y);
+  if (SDL_GetMouseFocus() == window_) {
+    io.MousePos = ImVec2(float(x), float(y));
+  } else if (buttons == 0) {
+    io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+  }
+  ImGui::NewFrame();
+}
+
+void ImGuiLayer::EndFrame() {
+  ImGui::Render();
+  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace host::sdl

@@ -1,0 +1,39 @@
+// The Dear ImGui context of the main window: its style and menu font, its SDL
+// platform and renderer backends, and one frame at a time.
+#pragma once
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace host::sdl {
+
+class ImGuiLayer {
+ public:
+  ImGuiLayer() = default;
+  ~ImGuiLayer() { Destroy(); }
+  ImGuiLayer(const ImGuiLayer&) = delete;
+  ImGuiLayer& operator=(const ImGuiLayer&) = delete;
+
+  // Makes the context, the style and the menu font for a window at `scale`.
+  void Create(int scale);
+  // The height of the main menu bar in window pixels (known after Create).
+  int MenuBarHeight() const { return barHeight_; }
+  // Connects the context to the window and its renderer, and lets go of them.
+  bool Attach(SDL_Window* window, SDL_Renderer* renderer);
+  void Detach();
+  void Destroy();
+
+  void ProcessEvent(const SDL_Event& event);
+  void BeginFrame();
+  // Draws the frame's widgets with the renderer (the caller presents).
+  void EndFrame();
+
+ private:
+  SDL_Window* window_ = nullptr;
+  bool created_ = false;
+  bool attached_ = false;
+  int barHeight_ = 0;
+};
+
+}  // namespace host::sdl

@@ -1,0 +1,59 @@
+// The main window's menu bar, drawn with Dear ImGui from the program's menu
+// resource: drop-downs with their '&' letters underlined, opened by mouse or by
+// Alt + letter, and the help menu at the right end of the bar.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/resource.h"
+
+namespace host::sdl {
+
+// A label with its '&' marker taken out: Marked is the index in Text of the
+// letter the marker stood before, -1 when there is none ("&&" is a plain '&').
+struct MenuLabel {
+  std::string Text;
+  int Marked = -1;
+  char Letter() const;  // the marked letter in upper case, 0 when there is none
+};
+MenuLabel ParseMenuLabel(const char* label);
+
+class MenuBar {
+ public:
+  explicit MenuBar(const MENU_RESOURCE* menu);
+
+  bool Empty() const { return popups_.empty(); }
+  // A key pressed while the game window has the keyboard. Alt + the marked
+  // letter of a drop-down opens it; a marked letter while a drop-down is open
+  // chooses that item. Returns true when the key was taken by the menu.
+  bool TakeKey(char letter, bool alt);
+  // True while a drop-down is open or about to open: the keyboard belongs to the menu.
+  bool IsOpen() const { return open_ || openRequest_ >= 0; }
+  // Draws the bar into the current ImGui frame. A chosen item calls choose(id).
+  // A disabled bar is drawn greyed and opens nothing.
+  void Draw(const std::function<void(UINT)>& choose, bool enabled = true);
+
+ private:
+  struct Item {
+    MENU_ITEM_KIND Kind;
+    MenuLabel Label;
+    UINT Id;
+  };
+  struct Popup {
+    MenuLabel Label;
+    bool AtRightEnd;
+    std::vector<Item> Items;
+  };
+
+  void DrawPopup(size_t index, const std::function<void(UINT)>& choose, bool* opened);
+  void DrawItems(const Popup& popup, const std::function<void(UINT)>& choose);
+
+  std::vector<Popup> popups_;
+  int openRequest_ = -1;    // the drop-down to open in the next frame
+  char pendingLetter_ = 0;  // a letter to choose an item of the open drop-down by
+  bool open_ = false;       // a drop-down was open in the last frame
+};
+
+}  // namespace host::sdl

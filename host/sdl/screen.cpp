@@ -1,0 +1,166 @@
+// The main window on the game's thread: opening and closing it, its icon and
+// view size, and handing frames, input and dialogs over to the drawing thread.
+#include "host/sdl/screen.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "host/host.h"
+#include "host/sdl/menu_bar.h"
+
+namespace host::sdl {
+
+namespace {
+
+double DisplayRefreshRate(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+  if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+    return std::clamp(double(mode.refresh_rate), 30.0, 240.0);
+  }
+  return 60.0;
+}
+
+}  // namespace
+
+bool Screen::Open(const WindowSetup& setup, int scale, MenuBar* menu, std::string* error) {
+  menu_ = menu;
+  ui_.Create(scale);
+  menuBarHeight_ = (menu && !menu->Empty()) ? ui_.MenuBarHeight() : 0;
+  fallbackWidth_ = setup.ViewWidth * scale;
+  fallbackHeight_ = setup.ViewHeight * scale;
+  window_ = SDL_CreateWindow(
+      setup.Title ? setup.Title : "", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+      fallbackWidth_, fallbackHeight_ + menuBarHeight_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  if (!window_) {
+    *error = std::string("cannot open the window: ") + SDL_GetError();
+    ui_.Destroy();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, 120, menuBarHeight_ + 60);
+  interval_ = 1.0 / DisplayRefreshRate(window_);
+  if (!StartDrawing(error)) {
+    Close();
+    return false;
+  }
+  return true;
+}
+
+void Screen::Close() {
+  StopDrawing();
+  ui_.Destroy();
+  if (window_) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  shown_ = false;
+  dialog_ = nullptr;
+}
+
+void Screen::Show() {
+  if (!window_ || shown_) return;
+  auto hold = LockUi();
+  SDL_ShowWindow(window_);
+  shown_ = true;
+}
+
+void Screen::SetIcon(const BITMAP_RESOURCE* icon) {
+  if (!window_ || !icon) return;
+  SDL_RWops* file = nullptr;
+  if (icon->Data && icon->Size <= size_t(INT_MAX)) {
+    file = SDL_RWFromConstMem(icon->Data, int(icon->Size));
+  } else if (!icon->Data && icon->FileName) {
+    file = SDL_RWFromFile(HostResolveDataPath(icon->FileName).c_str(), "rb");
+  }
+  SDL_Surface* image = file ? SDL_LoadBMP_RW(file, 1) : nullptr;
+  if (!image) {
+    std::fprintf(stderr, "zorvites: no window icon: %s\n", SDL_GetError());
+    return;
+  }
+  // Index 0 is transparent, as in every picture of the game.
+  if (image->format->palette) SDL_SetColorKey(image, SDL_TRUE, 0);
+  auto hold = LockUi();
+  SDL_SetWindowIcon(window_, image);
+  SDL_FreeSurface(image);
+}
+
+int Screen::MenuBarPixels() const {
+  if (!window_ || menuBarHeight_ == 0) return 0;
+  int width = 0, height = 0, pixelWidth = 0, pixelHeight = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  SDL_GetWindowSizeInPixels(window_, &pixelWidth, &pixelHeight);
+  if (height <= 0) return menuBarHeight_;
+  return menuBarHeight_ * pixelHeight / height;
+}
+
+void Screen::ViewSize(int* width, int* height) const {
+  if (!window_) {
+    *width = fallbackWidth_;
+    *height = fallbackHeight_;
+    return;
+  }
+  int pixelWidth = 0, pixelHeight = 0;
+  SDL_GetWindowSizeInPixels(window_, &pixelWidth, &pixelHeight);
+  *width = pixelWidth;
+  *height = std::max(0, pixelHeight - MenuBarPixels());
+}
+
+void Screen::Keep(const SURFACE_VIEW& src, const RECT& srcRect, const RECT& destRect) {
+  if (!src.Pixels || !src.ColorTable || src.Width <= 0 || src.Height <= 0) return;
+  {
+    std::lock_guard<std::mutex> hold(frameLock_);
+    size_t width = size_t(src.Width);
+    pending_.Pixels.resize(width * size_t(src.Height));
+    if (src.Pitch == src.Width) {
+      std::memcpy(pending_.Pixels.data(), src.Pixels, pending_.Pixels.size());
+    } else {
+      for (int y = 0; y < src.Height; ++y) {
+        std::memcpy(pending_.Pixels.data() + width * size_t(y),
+                    src.Pixels + ptrdiff_t(y) * src.Pitch, width);
+      }
+    }
+    std::memcpy(pending_.Colors, src.ColorTable, sizeof pending_.Colors);
+    pending_.Width = src.Width;
+    pending_.Height = src.Height;
+    pending_.Src = srcRect;
+    pending_.Dest = destRect;
+    fresh_ = true;
+  }
+  wake_.notify_one();
+}
+
+void Screen::Nudge() {
+  {
+    std::lock_guard<std::mutex> hold(frameLock_);
+    uiDirty_ = true;
+  }
+  wake_.notify_one();
+}
+
+void Screen::ProcessUiEvent(const SDL_Event& event) { ui_.ProcessEvent(event); }
+
+void Screen::SetDialog(DialogRun* dialog) {
+  dialog_ = dialog;
+  dialogAction_ = DialogAction();
+}
+
+DialogAction Screen::TakeDialogAction() {
+  DialogAction action = dialogAction_;
+  dialogAction_ = DialogAction();
+  return action;
+}
+
+std::vector<UINT> Screen::TakeChosenCommands() {
+  std::vector<UINT> chosen;
+  chosen.swap(chosen_);
+  return chosen;
+}
+
+std::string Screen::RendererName() const {
+  std::lock_guard<std::recursive_mutex> hold(uiLock_);
+  return rendererName_;
+}
+
+}  // namespace host::sdl

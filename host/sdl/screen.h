@@ -1,0 +1,145 @@
+// The main window on screen: an SDL window whose client area is the ImGui menu
+// bar over the game view. A drawing thread of its own shows the latest frame
+// the game presented, stretched nearest-neighbour, at most at the display's
+// refresh rate, so that drawing never holds a tick back.
+//
+// Threads: the game's thread opens and closes the screen, hands frames over
+// (Keep) and pumps SDL events while holding the UI lock; the drawing thread
+// holds the same lock while it draws. Everything the UI shows (ImGui, the menu
+// bar, an open dialog) is touched only under that lock.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host/backend.h"
+#include "host/sdl/dialog_window.h"
+#include "host/sdl/imgui_layer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace host::sdl {
+
+class MenuBar;
+
+class Screen {
+ public:
+  Screen() = default;
+  ~Screen() { Close(); }
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+
+  // Opens the (hidden) window, view size times scale plus the menu bar, and
+  // starts drawing it. `menu` must outlive the screen. Returns false with the
+  // reason in *error.
+  bool Open(const WindowSetup& setup, int scale, MenuBar* menu, std::string* error);
+  void Close();
+  bool IsOpen() const { return window_ != nullptr; }
+  void Show();
+  // The window icon from a bitmap resource; an unreadable one is reported on
+  // stderr and the window keeps the default icon.
+  void SetIcon(const BITMAP_RESOURCE* icon);
+
+  SDL_Window* Window() const { return window_; }
+  // The game view below the menu bar, in pixels.
+  void ViewSize(int* width, int* height) const;
+
+  // Copies the frame (pixels, colour table, rectangles) for the drawing thread.
+  void Keep(const SURFACE_VIEW& src, const RECT& srcRect, const RECT& destRect);
+
+  // The UI lock. The game's thread pumps SDL events only while holding it.
+  std::unique_lock<std::recursive_mutex> LockUi() {
+    return std::unique_lock<std::recursive_mutex>(uiLock_);
+  }
+  std::unique_lock<std::recursive_mutex> TryLockUi() {
+    return std::unique_lock<std::recursive_mutex>(uiLock_, std::try_to_lock);
+  }
+  // Under the UI lock: feeds an event to ImGui.
+  void ProcessUiEvent(const SDL_Event& event);
+  // Asks for a new drawing after input that the UI may show.
+  void Nudge();
+  // Under the UI lock: the dialog to draw over the game (null: none), and what
+  // the player did in it.
+  void SetDialog(DialogRun* dialog);
+  DialogRun* Dialog() const { return dialog_; }
+  DialogAction TakeDialogAction();
+  // Under the UI lock: the ids of the menu items chosen since the last call.
+  std::vector<UINT> TakeChosenCommands();
+
+  long FramesShown() const { return framesShown_.load(); }
+  double DrawSeconds() const { return double(drawNanoseconds_.load()) * 1e-9; }
+  std::string RendererName() const;
+
+ private:
+  // The latest frame as the game presented it.
+  struct Frame {
+    std::vector<uint8_t> Pixels;  // Width x Height indices, rows packed
+    RGBQUAD Colors[256] = {};
+    int Width = 0;
+    int Height = 0;
+    RECT Src = {};
+    RECT Dest = {};
+  };
+
+  // Drawing thread (screen_draw.cpp).
+  void DrawingThread(std::string* error);
+  bool StartDrawing(std::string* error);
+  void DrawLoop();
+  void DrawOnce();
+  void UploadFrame();
+  void DrawGameView();
+  void DrawUi();
+  void StopDrawing();
+  int MenuBarPixels() const;
+
+  SDL_Window* window_ = nullptr;
+  MenuBar* menu_ = nullptr;
+  int menuBarHeight_ = 0;  // in window coordinates
+  bool shown_ = false;
+  int fallbackWidth_ = 0;
+  int fallbackHeight_ = 0;
+  ImGuiLayer ui_;
+  std::thread drawing_;
+
+  // Under uiLock_.
+  mutable std::recursive_mutex uiLock_;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureWidth_ = 0;
+  int textureHeight_ = 0;
+  DialogRun* dialog_ = nullptr;
+  DialogAction dialogAction_;
+  std::vector<UINT> chosen_;
+  std::string rendererName_ = "none";
+
+  // Under frameLock_: the hand-over from the game's thread.
+  std::mutex frameLock_;
+  std::condition_variable wake_;
+  Frame pending_;
+  bool fresh_ = false;
+  bool uiDirty_ = false;
+  bool stop_ = false;
+  bool started_ = false;  // the drawing thread has finished starting
+  bool startedOk_ = false;
+  bool finished_ = false;  // the drawing thread has let go of everything
+
+  // The drawing thread's own.
+  Frame current_;
+  bool hasFrame_ = false;
+  bool uploadDue_ = false;
+  bool keepDrawing_ = false;  // a menu or dialog is open: keep drawing for hover and focus
+  double interval_ = 1.0 / 60.0;
+
+  std::atomic<long> framesShown_{0};
+  std::atomic<long long> drawNanoseconds_{0};
+};
+
+}  // namespace host::sdl

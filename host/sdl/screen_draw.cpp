@@ -1,0 +1,209 @@
+// The drawing thread of the main window: it owns the SDL renderer, expands the
+// latest frame through its colour table into a streaming texture, lets the
+// renderer stretch it below the menu bar, draws the ImGui widgets over it and
+// shows the result, at most once per display refresh.
+#include <SDL.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "host/expand.h"
+#include "host/sdl/dialog_window.h"
+#include "host/sdl/menu_bar.h"
+#include "host/sdl/screen.h"
+
+namespace host::sdl {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The class background of the main window: light grey.
+constexpr Uint8 BackgroundGrey = 192;
+
+SDL_Rect ToSdlRect(const RECT& rect, int offsetY) {
+  return SDL_Rect{rect.left, rect.top + offsetY, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+// Nearest-neighbour stretching and no vsync: nothing may wait for the display.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return renderer;
+}
+
+// Drawing yields to the game's thread: a tick that wakes up must find a core at
+// once. Threads the renderer starts (a software rasterizer's) inherit this.
+void LowerThreadPriority() {
+  constexpr int DrawingNice = 10;
+  pid_t thread = static_cast<pid_t>(syscall(SYS_gettid));
+  setpriority(PRIO_PROCESS, static_cast<id_t>(thread), DrawingNice);
+}
+
+}  // namespace
+
+bool Screen::StartDrawing(std::string* error) {
+  stop_ = false;
+  started_ = false;
+  startedOk_ = false;
+  finished_ = false;
+  drawing_ = std::thread([this, error] { DrawingThread(error); });
+  std::unique_lock<std::mutex> hold(frameLock_);
+  wake_.wait(hold, [this] { return started_; });
+  bool ok = startedOk_;
+  hold.unlock();
+  if (!ok) drawing_.join();
+  return ok;
+}
+
+void Screen::StopDrawing() {
+  if (!drawing_.joinable()) return;
+  std::unique_lock<std::mutex> hold(frameLock_);
+  stop_ = true;
+  wake_.notify_all();
+  // When the program is torn down abnormally (the X connection lost, exit()
+  // called while a lock was held, or on the drawing thread itself) the thread
+  // is left behind rather than waited for forever.
+  bool onItself = drawing_.get_id() == std::this_thread::get_id();
+  bool done =
+      !onItself && wake_.wait_for(hold, std::chrono::seconds(2), [this] { return finished_; });
+  hold.unlock();
+  if (done) {
+    drawing_.join();
+  } else {
+    drawing_.detach();
+  }
+}
+
+void Screen::DrawingThread(std::string* error) {
+  LowerThreadPriority();
+  bool ok = false;
+  {
+    auto hold = LockUi();
+    // The renderer is made here so that its drawing context belongs to this thread.
+    renderer_ = CreateRenderer(window_);
+    if (!renderer_) {
+      *error = std::string("cannot draw into the window: ") + SDL_GetError();
+    } else if (!ui_.Attach(window_, renderer_)) {
+      *error = "cannot start the menu bar";
+    } else {
+      SDL_RendererInfo info;
+      if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
+      ok = true;
+    }
+  }
+  {
+    std::lock_guard<std::mutex> hold(frameLock_);
+    started_ = true;
+    startedOk_ = ok;
+  }
+  wake_.notify_all();
+  if (ok) DrawLoop();
+  auto hold = LockUi();
+  ui_.Detach();
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  hold.unlock();
+  {
+    std::lock_guard<std::mutex> done(frameLock_);
+    finished_ = true;
+  }
+  wake_.notify_all();
+}
+
+void Screen::DrawLoop() {
+  Clock::time_point next = Clock::now();
+  for (;;) {
+    {
+      std::unique_lock<std::mutex> hold(frameLock_);
+      wake_.wait(hold, [this] { return stop_ || fresh_ || uiDirty_ || keepDrawing_; });
+      if (stop_) return;
+    }
+    std::this_thread::sleep_until(next);
+    Clock::time_point start = Clock::now();
+    DrawOnce();
+    Clock::time_point end = Clock::now();
+    drawNanoseconds_ += std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count();
+    // At most once per refresh, and never busier than half the time, so that
+    // the game's thread always finds the UI lock free soon.
+    auto interval =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval_));
+    next = std::max(start + interval, end + (end - start));
+  }
+}
+
+void Screen::DrawOnce() {
+  {
+    std::lock_guard<std::mutex> hold(frameLock_);
+    if (fresh_) {
+      std::swap(current_, pending_);
+      fresh_ = false;
+      hasFrame_ = true;
+      uploadDue_ = true;
+    }
+    uiDirty_ = false;
+  }
+  auto hold = LockUi();
+  UploadFrame();
+  SDL_SetRenderDrawColor(renderer_, BackgroundGrey, BackgroundGrey, BackgroundGrey, 255);
+  SDL_RenderClear(renderer_);
+  DrawGameView();
+  DrawUi();
+  SDL_RenderPresent(renderer_);
+  ++framesShown_;
+}
+
+void Screen::UploadFrame() {
+  if (!uploadDue_) return;
+  uploadDue_ = false;
+  if (!texture_ || textureWidth_ != current_.Width || textureHeight_ != current_.Height) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 current_.Width, current_.Height);
+    textureWidth_ = texture_ ? current_.Width : 0;
+    textureHeight_ = texture_ ? current_.Height : 0;
+    if (!texture_) return;
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+  uint32_t lookup[256];
+  BuildColorLookup(current_.Colors, lookup);
+  ExpandIndices(current_.Pixels.data(), current_.Width, current_.Width, current_.Height, lookup,
+                static_cast<uint32_t*>(pixels), pitch / 4);
+  SDL_UnlockTexture(texture_);
+}
+
+void Screen::DrawGameView() {
+  if (!hasFrame_ || !texture_) return;
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  int bar = MenuBarPixels();
+  SDL_Rect view{0, bar, width, std::max(0, height - bar)};
+  SDL_Rect src = ToSdlRect(current_.Src, 0);
+  SDL_Rect dest = ToSdlRect(current_.Dest, bar);
+  if (src.w <= 0 || src.h <= 0 || dest.w <= 0 || dest.h <= 0) return;
+  SDL_RenderSetClipRect(renderer_, &view);
+  SDL_RenderCopy(renderer_, texture_, &src, &dest);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Screen::DrawUi() {
+  ui_.BeginFrame();
+  if (menu_ && !menu_->Empty()) {
+    menu_->Draw([this](UINT id) { chosen_.push_back(id); }, dialog_ == nullptr);
+  }
+  if (dialog_) DrawDialogWindow(*dialog_, &dialogAction_);
+  ui_.EndFrame();
+  keepDrawing_ = dialog_ != nullptr || (menu_ && menu_->IsOpen());
+}
+
+}  // namespace host::sdl
