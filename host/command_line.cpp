@@ -87,14 +87,14 @@ class Arguments {
 
 enum class Kind { Flag, Text, Number, Seconds };
 
-struct OptionSpec {
+struct OptionDef {
   const char* Name;
   Kind Type;
   long Low;
   long High;
 };
 
-const OptionSpec kOptions[] = {
+const OptionDef kOptions[] = {
     {"--headless", Kind::Flag, 0, 0},       {"--no-midi", Kind::Flag, 0, 0},
     {"--script", Kind::Text, 0, 0},         {"--ticks", Kind::Number, 0, 858993459L},
     {"--state-out", Kind::Text, 0, 0},      {"--events-out", Kind::Text, 0, 0},
@@ -104,9 +104,9 @@ const OptionSpec kOptions[] = {
     {"--stats-out", Kind::Text, 0, 0},
 };
 
-const OptionSpec* FindOption(const std::string& name) {
-  for (const OptionSpec& spec : kOptions) {
-    if (name == spec.Name) return &spec;
+const OptionDef* FindOption(const std::string& name) {
+  for (const OptionDef& option : kOptions) {
+    if (name == option.Name) return &option;
   }
   return nullptr;
 }
@@ -154,12 +154,12 @@ bool HostParseCommandLine(int argc, char** argv, HostOptions* options, int* exit
       std::printf("zorvites %s\n", ZORVITES_VERSION);
       return false;
     }
-    const OptionSpec* spec = FindOption(name);
-    if (!spec && name.compare(0, 1, "-") != 0) {
+    const OptionDef* option = FindOption(name);
+    if (!option && name.compare(0, 1, "-") != 0) {
       return Fail("unexpected argument '" + name + "'", exitCode);
     }
-    if (!spec) return Fail("unknown option '" + name + "'", exitCode);
-    if (spec->Type == Kind::Flag) {
+    if (!option) return Fail("unknown option '" + name + "'", exitCode);
+    if (option->Type == Kind::Flag) {
       if (hasInline) return Fail("option '" + name + "' takes no value", exitCode);
       Store(name, "", 0, 0, options);
       continue;
@@ -169,16 +169,16 @@ bool HostParseCommandLine(int argc, char** argv, HostOptions* options, int* exit
     }
     long number = 0;
     double seconds = 0;
-    if (spec->Type == Kind::Text && value.empty()) {
+    if (option->Type == Kind::Text && value.empty()) {
       return Fail("option '" + name + "' needs a value", exitCode);
     }
-    if (spec->Type == Kind::Number && !ParseLong(value, spec->Low, spec->High, &number)) {
+    if (option->Type == Kind::Number && !ParseLong(value, option->Low, option->High, &number)) {
       return Fail("option '" + name + "' needs a whole number from " +
-                      std::to_string(spec->Low) + " to " + std::to_string(spec->High) +
+                      std::to_string(option->Low) + " to " + std::to_string(option->High) +
                       ", not '" + value + "'",
                   exitCode);
     }
-    if (spec->Type == Kind::Seconds && !ParseSeconds(value, &seconds)) {
+    if (option->Type == Kind::Seconds && !ParseSeconds(value, &seconds)) {
       return Fail("option '" + name + "' needs a number of seconds above 0, not '" + value + "'",
                   exitCode);
     }
