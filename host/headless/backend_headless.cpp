@@ -170,9 +170,18 @@ void HeadlessBackend::RecordEvent(const char* kind, const std::string& details) 
   if (!events_) return;
   if (details.empty()) {
     std::fprintf(events_, "%ld %s\n", step_, kind);
-  } else {
-    std::fprintf(events_, "%ld %s %s\n", step_, kind, details.c_str());
+    return;
   }
+  // One line per event: a line break inside a message is written as \n.
+  std::string line;
+  for (char c : details) {
+    if (c == '\n') {
+      line += "\\n";
+    } else if (c != '\r') {
+      line += c;
+    }
+  }
+  std::fprintf(events_, "%ld %s %s\n", step_, kind, line.c_str());
 }
 
 bool HeadlessBackend::WriteOutputs() {

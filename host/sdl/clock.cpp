@@ -2,6 +2,8 @@
 // due at a given millisecond starts at that millisecond.
 #include "host/sdl/clock.h"
 
+#include <sys/prctl.h>
+
 #include <cerrno>
 #include <cstdint>
 
@@ -21,7 +23,12 @@ int64_t NowNanoseconds() {
 
 }  // namespace
 
-MonotonicClock::MonotonicClock() { clock_gettime(CLOCK_MONOTONIC, &start_); }
+MonotonicClock::MonotonicClock() {
+  clock_gettime(CLOCK_MONOTONIC, &start_);
+  // The thread that keeps the ticks wakes as close to the due time as the
+  // kernel allows instead of within its default slack of 50 microseconds.
+  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+}
 
 DWORD MonotonicClock::Milliseconds() const {
   return static_cast<DWORD>((NowNanoseconds() - Nanoseconds(start_)) / 1000000);

@@ -1,5 +1,6 @@
 // Start-up of the program: the command line, bad scripts stopping the run
 // before any tick, and the search for the data directory.
+#include <cctype>
 #include <gtest/gtest.h>
 
 #include "headless_run.h"
@@ -97,6 +98,11 @@ TEST(HostStartup, MissingDataDirectoryGivesOneMessageBox) {
   EXPECT_EQ(NoDataMessages(events), 1);
   EXPECT_EQ(events.rfind("0 msgbox Zorvites | ", 0), 0u) << events;
   EXPECT_NE(events.find((run.Dir.Path() / "no-such-folder").string()), std::string::npos);
+  // Every event is one line that starts with its tick, however many lines the
+  // message itself has.
+  for (const std::string& line : run.Events) {
+    EXPECT_TRUE(!line.empty() && std::isdigit(static_cast<unsigned char>(line[0]))) << line;
+  }
 }
 
 // The program moves into its data directory; the paths on its command line
