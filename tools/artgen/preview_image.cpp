@@ -1,0 +1,137 @@
+// Preview pictures: drawing pack images and labels, and reading packs back.
+#include "tools/artgen/preview_image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "tools/artgen/preview_png.h"
+#include "tools/artgen/sprites_font.h"
+
+namespace preview {
+
+namespace {
+
+bool ReadBytes(FILE* file, void* data, size_t size) {
+  return std::fread(data, 1, size, file) == size;
+}
+
+int32_t Le32(const uint8_t* p) {
+  return static_cast<int32_t>(p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24);
+}
+
+}  // namespace
+
+bool ReadPack(const std::string& path, Pack* pack, std::string* error) {
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    *error = "cannot open " + path;
+    return false;
+  }
+  uint8_t header[8];
+  bool ok = ReadBytes(file, header, 8);
+  int count = ok ? Le32(header) : 0;
+  int entries = header[4] | header[5] << 8;
+  for (int i = 0; ok && i < entries; ++i) {
+    uint8_t bgr[3];
+    ok = ReadBytes(file, bgr, 3);
+    pack->Palette.push_back({bgr[2], bgr[1], bgr[0]});
+  }
+  for (int i = 0; ok && i < count; ++i) {
+    uint8_t component[27];
+    ok = ReadBytes(file, component, 27);
+    if (!ok) break;
+    PackImage image;
+    image.Title.assign(reinterpret_cast<char*>(component),
+                       strnlen(reinterpret_cast<char*>(component), 15));
+    image.Width = Le32(component + 15);
+    image.Height = Le32(component + 19);
+    uint32_t size = static_cast<uint32_t>(Le32(component + 23));
+    int stride = (image.Width + 3) & ~3;
+    ok = image.Width > 0 && image.Height > 0 && size >= uint32_t(stride * image.Height);
+    std::vector<uint8_t> raw(ok ? size : 0);
+    ok = ok && ReadBytes(file, raw.data(), size);
+    for (int y = 0; ok && y < image.Height; ++y)
+      image.Pixels.insert(image.Pixels.end(), raw.begin() + y * stride,
+                          raw.begin() + y * stride + image.Width);
+    pack->Images.push_back(image);
+  }
+  std::fclose(file);
+  if (!ok) *error = "not a readable sprite pack: " + path;
+  return ok;
+}
+
+Picture::Picture(int width, int height, Rgb fill)
+    : width_(width), height_(height), rgb_(static_cast<size_t>(width) * height * 3) {
+  Fill(0, 0, width, height, fill);
+}
+
+void Picture::Put(int x, int y, Rgb c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  uint8_t* p = &rgb_[(static_cast<size_t>(y) * width_ + x) * 3];
+  p[0] = static_cast<uint8_t>(c.R), p[1] = static_cast<uint8_t>(c.G),
+  p[2] = static_cast<uint8_t>(c.B);
+}
+
+void Picture::Blend(int x, int y, Rgb c, double alpha) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  uint8_t* p = &rgb_[(static_cast<size_t>(y) * width_ + x) * 3];
+  Put(x, y, Mix({p[0], p[1], p[2]}, c, alpha));
+}
+
+void Picture::Fill(int x, int y, int w, int h, Rgb c) {
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i) Put(i, j, c);
+}
+
+void Picture::Checker(int x, int y, int w, int h) {
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i)
+      Put(x + i, y + j, ((i / 8 + j / 8) & 1) ? Rgb{96, 96, 104} : Rgb{72, 72, 80});
+}
+
+void Picture::Draw(const PackImage& image, const std::vector<Rgb>& palette, int x, int y, int scale,
+                   int transparent) {
+  for (int j = 0; j < image.Height; ++j) {
+    for (int i = 0; i < image.Width; ++i) {
+      uint8_t v = image.Pixels[static_cast<size_t>(j) * image.Width + i];
+      if (v == transparent || v >= palette.size()) continue;
+      Fill(x + i * scale, y + j * scale, scale, scale, palette[v]);
+    }
+  }
+}
+
+void Picture::Text(const std::string& text, double x, double y, double cap, double stroke, Rgb c) {
+  sprites::TextStyle style;
+  style.Cap = cap;
+  style.Stroke = stroke;
+  sprites::Shape shape = sprites::TextShape(text, x, y, style);
+  int x1 = static_cast<int>(x + sprites::TextWidth(text, style)) + 2;
+  for (int j = static_cast<int>(y - stroke - 1); j < y + cap * 1.5 + stroke; ++j)
+    for (int i = static_cast<int>(x) - 2; i < x1; ++i)
+      if (double cover = sprites::Clamp01(0.5 - shape(i + 0.5, j + 0.5)); cover > 0)
+        Blend(i, j, c, cover);
+}
+
+void Picture::Paste(const Picture& other, int x, int y) {
+  for (int j = 0; j < other.height_; ++j)
+    for (int i = 0; i < other.width_; ++i) {
+      const uint8_t* p = &other.rgb_[(static_cast<size_t>(j) * other.width_ + i) * 3];
+      Put(x + i, y + j, {p[0], p[1], p[2]});
+    }
+}
+
+Picture Picture::Scaled(int factor) const {
+  Picture out(width_ * factor, height_ * factor, {0, 0, 0});
+  for (int y = 0; y < out.height_; ++y)
+    for (int x = 0; x < out.width_; ++x) {
+      const uint8_t* p = &rgb_[(static_cast<size_t>(y / factor) * width_ + x / factor) * 3];
+      out.Put(x, y, {p[0], p[1], p[2]});
+    }
+  return out;
+}
+
+bool Picture::Save(const std::string& path) const { return WritePng(path, width_, height_, rgb_); }
+
+}  // namespace preview
