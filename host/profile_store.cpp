@@ -1,0 +1,226 @@
+// The settings file on disk: names turned into paths, whole-file reads, and
+// atomic replacement through a flushed temporary file and a rename.
+#include "host/profile_store.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+#include "host/host.h"
+
+namespace host {
+namespace {
+
+// What a temporary file's name adds to the settings file's name, before the
+// process id and a counter: ".Zorvites.ini.tmp-PID-N".
+const char* const kTemporaryMark = ".tmp-";
+
+bool IsDirectory(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Creates `directory` and every missing folder above it (mode 0700, as for a
+// user's settings). Returns 0 or errno.
+int MakeFolders(const std::string& directory) {
+  for (size_t slash = directory.find('/', 1);; slash = directory.find('/', slash + 1)) {
+    std::string part = directory.substr(0, slash);
+    if (!part.empty() && mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+    if (slash == std::string::npos) break;
+  }
+  return IsDirectory(directory) ? 0 : ENOTDIR;
+}
+
+void SplitPath(const std::string& path, std::string* directory, std::string* base) {
+  size_t slash = path.rfind('/');
+  *directory = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  *base = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file to replace: the target of a symbolic link, else the path itself.
+int ReplacedPath(const std::string& path, std::string* target) {
+  struct stat info;
+  if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+    *target = path;
+    return 0;
+  }
+  char resolved[PATH_MAX];
+  if (!realpath(path.c_str(), resolved)) return errno;
+  *target = resolved;
+  return 0;
+}
+
+int WriteAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    ssize_t written = write(fd, text.data() + done, text.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return written < 0 ? errno : EIO;
+    done += static_cast<size_t>(written);
+  }
+  return 0;
+}
+
+// Creates a new temporary file beside `target`, with the old file's mode when
+// there is one. Returns the descriptor, or -1 with errno set.
+int CreateTemporary(const std::string& directory, const std::string& base, const struct stat* old,
+                    std::string* name) {
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    *name = directory + "/." + base + kTemporaryMark + std::to_string(getpid()) + "-" +
+            std::to_string(counter++);
+    int fd = open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd >= 0 && old && fchmod(fd, old->st_mode & 07777) != 0) {
+      int error = errno;
+      close(fd);
+      unlink(name->c_str());
+      errno = error;
+      return -1;
+    }
+    return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// Writes `text` into a new temporary file, flushed to the disk and closed.
+int WriteTemporary(const std::string& directory, const std::string& base,
+                   const struct stat* old, const std::string& text, std::string* name) {
+  int fd = CreateTemporary(directory, base, old, name);
+  if (fd < 0) return errno;
+  int error = WriteAll(fd, text);
+  if (!error && fsync(fd) != 0) error = errno;
+  if (close(fd) != 0 && !error) error = errno;
+  if (error) unlink(name->c_str());
+  return error;
+}
+
+// Makes a rename in `directory` last through a power failure. A folder that
+// cannot be flushed (some file systems refuse) leaves the rename as it is.
+void FlushFolder(const std::string& directory) {
+  int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+bool ProcessIsGone(const char* digits) {
+  char* end = nullptr;
+  long pid = std::strtol(digits, &end, 10);
+  if (end == digits || *end != '-' || pid <= 0 || pid == getpid()) return false;
+  return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Removes the temporary files of `base` left in `directory` by writers that
+// were killed before their rename.
+void RemoveLeftovers(const std::string& directory, const std::string& base) {
+  DIR* dir = opendir(directory.c_str());
+  if (!dir) return;
+  std::string prefix = "." + base + kTemporaryMark;
+  while (const dirent* entry = readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    if (ProcessIsGone(name.c_str() + prefix.size())) unlink((directory + "/" + name).c_str());
+  }
+  closedir(dir);
+}
+
+}  // namespace
+
+std::string ProfilePath(const char* name) {
+  if (!name || !*name) return "";
+  std::string path = name;
+  for (char& c : path) {
+    if (c == '\\') c = '/';
+  }
+  size_t start = 0;
+  for (;;) {
+    size_t slash = path.find('/', start);
+    std::string part = path.substr(start, slash == std::string::npos ? slash : slash - start);
+    if (part == "..") return "";
+    if (slash == std::string::npos) {
+      if (part.empty() || part == ".") return "";
+      break;
+    }
+    start = slash + 1;
+  }
+  if (path.find('/') != std::string::npos) return path;
+  const std::string& directory = HostConfigDir();
+  if (!directory.empty() && directory.back() == '/') return directory + path;
+  return directory + "/" + path;
+}
+
+ProfileRead ReadProfileFile(const std::string& path, std::string* text) {
+  text->clear();
+  // Not blocking: a pipe in the file's place must not hang the game.
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return errno == ENOENT ? ProfileRead::Missing : ProfileRead::Failed;
+  struct stat info;
+  int error = 0;
+  if (fstat(fd, &info) != 0) {
+    error = errno;
+  } else if (S_ISDIR(info.st_mode)) {
+    error = EISDIR;
+  } else if (!S_ISREG(info.st_mode)) {
+    error = EINVAL;
+  }
+  if (error) {
+    close(fd);
+    errno = error;
+    return ProfileRead::Failed;
+  }
+  char buffer[16384];
+  for (;;) {
+    ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      error = errno;
+      close(fd);
+      text->clear();
+      errno = error;
+      return ProfileRead::Failed;
+    }
+    if (got == 0) break;
+    text->append(buffer, static_cast<size_t>(got));
+    if (text->size() > kProfileMaxFile) break;
+  }
+  close(fd);
+  if (text->size() <= kProfileMaxFile) return ProfileRead::Found;
+  text->resize(kProfileMaxFile);
+  return ProfileRead::TooLong;
+}
+
+int ReplaceProfileFile(const std::string& path, const std::string& text) {
+  std::string target;
+  if (int error = ReplacedPath(path, &target)) return error;
+  std::string directory, base;
+  SplitPath(target, &directory, &base);
+  if (int error = MakeFolders(directory)) return error;
+
+  struct stat old;
+  bool hasOld = stat(target.c_str(), &old) == 0;
+  if (hasOld && access(target.c_str(), W_OK) != 0) return errno;
+
+  std::string temporary;
+  if (int error = WriteTemporary(directory, base, hasOld ? &old : nullptr, text, &temporary)) {
+    return error;
+  }
+  if (rename(temporary.c_str(), target.c_str()) != 0) {
+    int error = errno;
+    unlink(temporary.c_str());
+    return error;
+  }
+  FlushFolder(directory);
+  RemoveLeftovers(directory, base);
+  return 0;
+}
+
+}  // namespace host

@@ -1,0 +1,36 @@
+// The settings file on disk: where a name lives, reading it whole, and
+// replacing it atomically so that a crash leaves the old file or the new one.
+// Internal to host/.
+#pragma once
+
+#include <string>
+
+namespace host {
+
+// The largest settings file that is read; a longer one is read only up to
+// this size and is never rewritten (that would lose its end).
+constexpr size_t kProfileMaxFile = 1 << 20;
+
+// The path of the settings file `name`: a bare name lives in the settings
+// directory, a name with '/' (or '\') is a path as given. Empty when the name
+// is refused: empty, naming a folder, or with a ".." part.
+std::string ProfilePath(const char* name);
+
+enum class ProfileRead { Found, TooLong, Missing, Failed };
+
+// Reads the file at `path` into *text. TooLong: the file is longer than
+// kProfileMaxFile and *text holds its first kProfileMaxFile bytes. Missing:
+// there is no such file. Failed: *text is empty and errno says why.
+ProfileRead ReadProfileFile(const std::string& path, std::string* text);
+
+// Replaces the file at `path` (or the file a symbolic link there points to)
+// with `text`, creating its folder as needed: the text goes to a temporary
+// file in the same folder, is flushed to the disk and renamed over the old
+// file, and the folder is flushed too. Returns 0 or the errno of the failure;
+// on failure the old file is untouched.
+int ReplaceProfileFile(const std::string& path, const std::string& text);
+
+// The next failed write shows its message box again (for tests).
+void ResetProfileWriteNotice();
+
+}  // namespace host

@@ -1,0 +1,67 @@
+// A settings directory of its own for each settings-file test: a fresh
+// temporary folder whose `config/` subfolder (not yet made) is the settings
+// directory, a recording backend, and helpers to put and take whole files.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "host/paths.h"
+#include "host/profile.h"
+#include "host/profile_store.h"
+#include "test_host_backend.h"
+
+namespace testing_profile {
+
+namespace fs = std::filesystem;
+
+class ProfileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "zorvites-profile-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    config_ = root_ / "config";
+    host::SettleConfigDir(config_.string());
+    host::ResetProfileWriteNotice();
+  }
+  void TearDown() override {
+    host::SettleConfigDir("");
+    fs::remove_all(root_);
+  }
+
+  // The settings file `name` of the settings directory.
+  fs::path File(const char* name = "Zorvites.ini") const { return config_ / name; }
+
+  void Put(const std::string& content, const char* name = "Zorvites.ini") {
+    fs::create_directories(config_);
+    std::ofstream(File(name), std::ios::binary) << content;
+  }
+
+  static std::string Take(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::string Take() const { return Take(File()); }
+
+  // The value of a key, read into a buffer of `size` characters.
+  static std::string Read(const char* section, const char* key, const char* defaultValue = "?",
+                          DWORD size = 100, const char* file = "Zorvites.ini") {
+    std::string buffer(size + 1, '#');
+    DWORD length = GetPrivateProfileStringA(section, key, defaultValue, buffer.data(), size,
+                                            file);
+    EXPECT_EQ(buffer[length], '\0');
+    return buffer.substr(0, length);
+  }
+
+  testing_host::InstalledBackend backend_;
+  fs::path root_;
+  fs::path config_;
+};
+
+}  // namespace testing_profile

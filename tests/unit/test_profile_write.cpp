@@ -1,0 +1,168 @@
+// Writing the settings file: what each change does to the text (and that every
+// other byte stays), folders and files made as needed, the recorded event,
+// links and modes kept, and a failed save told once.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "test_profile_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_profile::ProfileTest;
+
+struct Change {
+  const char* Section;
+  const char* Key;    // null: delete the section
+  const char* Value;  // null: delete the key
+};
+
+struct WriteCase {
+  const char* Name;
+  const char* Before;  // null: no file
+  std::vector<Change> Changes;
+  const char* After;   // null: still no file
+};
+
+const WriteCase kWrites[] = {
+    {"new file", nullptr, {{"Scores", "High1", "1250, Ann"}}, "[Scores]\nHigh1=1250, Ann\n"},
+    {"new section", "; mine\n[Settings]\nJoyStick=JOY1\n", {{"Scores", "High1", "5, A"}},
+     "; mine\n[Settings]\nJoyStick=JOY1\n\n[Scores]\nHigh1=5, A\n"},
+    {"new section after blank", "[A]\nx=1\n\n", {{"B", "y", "2"}}, "[A]\nx=1\n\n[B]\ny=2\n"},
+    {"new key before trailing blanks", "[A]\nx=1\n; end of A\n\n\n[B]\ny=2\n",
+     {{"a", "k", "v"}}, "[A]\nx=1\n; end of A\nk=v\n\n\n[B]\ny=2\n"},
+    {"new key in empty section", "[A]\n[B]\n", {{"A", "k", "v"}}, "[A]\nk=v\n[B]\n"},
+    {"replaced in place", "; top\n[Scores]\n  HIGH1 =  5, Old  \nhigh2=7\n# end\n",
+     {{"scores", "High1", "10, New"}}, "; top\n[Scores]\n  HIGH1 =  10, New\nhigh2=7\n# end\n"},
+    {"first of two replaced", "[S]\nk=1\nk=2\n", {{"S", "k", "3"}}, "[S]\nk=3\nk=2\n"},
+    {"first section changed", "[S]\nk=1\n[S]\nk=2\n", {{"S", "j", "3"}},
+     "[S]\nk=1\nj=3\n[S]\nk=2\n"},
+    {"crlf kept", "[A]\r\nx=1\r\n", {{"A", "x", "9"}, {"A", "y", "2"}, {"B", "z", "3"}},
+     "[A]\r\nx=9\r\ny=2\r\n\r\n[B]\r\nz=3\r\n"},
+    {"no final break", "[A]\nx=1", {{"A", "y", "2"}}, "[A]\nx=1\ny=2\n"},
+    {"no final break, new section", "[A]\nx=1", {{"B", "y", "2"}}, "[A]\nx=1\n\n[B]\ny=2\n"},
+    {"lone CR at the end", "[A]\r\nx=1\r", {{"A", "y", "2"}}, "[A]\r\nx=1\r\ny=2\r\n"},
+    {"odd lines kept", "junk\n[A]\n[broken\n\tx = 1\n", {{"A", "x", "2"}, {"A", "n", "3"}},
+     "junk\n[A]\n[broken\n\tx = 2\nn=3\n"},
+    {"line breaks in value", nullptr, {{"S", "k", " a\nb\r\nc\n"}}, "[S]\nk=a b  c\n"},
+    {"key deleted", "[A]\nx=1\ny=2\nX=3\n[B]\nx=4\n", {{"A", "x", nullptr}},
+     "[A]\ny=2\n[B]\nx=4\n"},
+    {"section deleted", "; c\n[A]\nx=1\n; about A\n\n[B]\ny=2\n[a]\nz=3\n",
+     {{"A", nullptr, nullptr}}, "; c\n[B]\ny=2\n"},
+    {"mark kept", "\xEF\xBB\xBF[A]\nx=1\n[B]\ny=2\n", {{"A", nullptr, nullptr}},
+     "\xEF\xBB\xBF[B]\ny=2\n"},
+    {"missing key deleted", "[A]\nx=1\n", {{"A", "y", nullptr}, {"B", "y", nullptr}},
+     "[A]\nx=1\n"},
+    {"delete without a file", nullptr, {{"A", "y", nullptr}, {"A", nullptr, nullptr}}, nullptr},
+};
+
+TEST_F(ProfileTest, WritesChangeOnlyWhatTheyName) {
+  for (const WriteCase& c : kWrites) {
+    fs::remove_all(config_);
+    if (c.Before) Put(c.Before);
+    for (const Change& change : c.Changes) {
+      EXPECT_TRUE(WritePrivateProfileStringA(change.Section, change.Key, change.Value,
+                                             "Zorvites.ini"))
+          << c.Name;
+    }
+    if (!c.After) {
+      EXPECT_FALSE(fs::exists(File())) << c.Name;
+    } else {
+      EXPECT_EQ(Take(), c.After) << c.Name;
+    }
+  }
+  EXPECT_EQ(std::count_if(backend_->Events.begin(), backend_->Events.end(),
+                          [](const std::string& e) { return e.rfind("msgbox", 0) == 0; }),
+            0);
+}
+
+TEST_F(ProfileTest, HighScoreTableSurvivesSaveAndLoad) {
+  char value[50];
+  for (int rank = 1; rank <= 10; ++rank) {
+    std::string key = "High" + std::to_string(rank);
+    std::snprintf(value, sizeof value, "%d, %s", 1000 - rank, rank == 3 ? "Ann" : "");
+    ASSERT_TRUE(WritePrivateProfileStringA("Scores", key.c_str(), value, "Zorvites.ini"));
+  }
+  EXPECT_TRUE(fs::is_directory(config_));  // made by the first write
+  EXPECT_EQ(Read("Scores", "High3", "Unknown", 50), "997, Ann");
+  EXPECT_EQ(Read("Scores", "High10", "Unknown", 50), "990,");  // the blank after it is trimmed
+  EXPECT_EQ(backend_->Events[2], "profile Scores High3 997, Ann");
+  EXPECT_EQ(backend_->Events.size(), 10u);
+}
+
+TEST_F(ProfileTest, DeepFoldersAreMadeAndPathsTakenAsGiven) {
+  host::SettleConfigDir((root_ / "a" / "b" / "c").string());
+  ASSERT_TRUE(WritePrivateProfileStringA("S", "k", "v", "Zorvites.ini"));
+  EXPECT_EQ(Take(root_ / "a" / "b" / "c" / "Zorvites.ini"), "[S]\nk=v\n");
+
+  std::string path = (root_ / "elsewhere" / "other.ini").string();
+  ASSERT_TRUE(WritePrivateProfileStringA("S", "k", "w", path.c_str()));
+  EXPECT_EQ(Take(path), "[S]\nk=w\n");
+}
+
+TEST_F(ProfileTest, LinksAndModesAreKept) {
+  Put("[S]\nk=1\n", "real.ini");
+  fs::create_symlink(File("real.ini"), File());
+  fs::permissions(File("real.ini"), fs::perms::owner_read | fs::perms::owner_write |
+                                        fs::perms::group_read);
+  ASSERT_TRUE(WritePrivateProfileStringA("S", "k", "2", "Zorvites.ini"));
+  EXPECT_TRUE(fs::is_symlink(File()));
+  EXPECT_EQ(Take(File("real.ini")), "[S]\nk=2\n");
+  struct stat info;
+  ASSERT_EQ(stat(File("real.ini").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+int MessageBoxes(const testing_host::TestBackend& backend, std::string* last) {
+  int count = 0;
+  for (const std::string& event : backend.Events) {
+    if (event.rfind("msgbox ", 0) != 0) continue;
+    ++count;
+    *last = event;
+  }
+  return count;
+}
+
+TEST_F(ProfileTest, FailedWritesAreToldOnce) {
+  std::ofstream(root_ / "plain-file") << "not a folder";
+  host::SettleConfigDir((root_ / "plain-file" / "zorvites").string());
+  EXPECT_FALSE(WritePrivateProfileStringA("Scores", "High1", "5, A", "Zorvites.ini"));
+  EXPECT_FALSE(WritePrivateProfileStringA("Scores", "High2", "4, B", "Zorvites.ini"));
+  std::string box;
+  EXPECT_EQ(MessageBoxes(*backend_, &box), 1);
+  EXPECT_NE(box.find("msgbox Zorvites | "), std::string::npos) << box;
+  EXPECT_NE(box.find("plain-file/zorvites/Zorvites.ini"), std::string::npos) << box;
+  EXPECT_NE(box.find("Not a directory"), std::string::npos) << box;
+  EXPECT_EQ(Read("Scores", "High1", "Unknown"), "Unknown");
+}
+
+TEST_F(ProfileTest, RefusedWritesLeaveEverythingAlone) {
+  Put("[S]\nk=1\n");
+  fs::create_directories(config_ / "sub");
+  host::SettleConfigDir((config_ / "sub").string());
+  const char* refused[][3] = {
+      {"S", "k", "../Zorvites.ini"}, {"S", "k", "..\\Zorvites.ini"}, {"S", "k", ""},
+      {"S", "k=x", "Zorvites.ini"},  {"S]", "k", "Zorvites.ini"},     {"S", ";k", "Zorvites.ini"},
+  };
+  for (const auto& r : refused) {
+    EXPECT_FALSE(WritePrivateProfileStringA(r[0], r[1], "2", r[2])) << r[0] << r[1] << r[2];
+  }
+  EXPECT_FALSE(WritePrivateProfileStringA("S", "k", std::string(5000, 'v').c_str(),
+                                          "Zorvites.ini"));
+  EXPECT_EQ(Take(), "[S]\nk=1\n");
+  EXPECT_TRUE(fs::is_empty(config_ / "sub"));
+  std::string box;
+  EXPECT_EQ(MessageBoxes(*backend_, &box), 1);
+}
+
+TEST_F(ProfileTest, OverlongFilesAreNeverRewritten) {
+  std::string big = "[S]\nk=1\n" + std::string(host::kProfileMaxFile, ';');
+  Put(big);
+  EXPECT_EQ(Read("S", "k"), "1");
+  EXPECT_FALSE(WritePrivateProfileStringA("S", "k", "2", "Zorvites.ini"));
+  EXPECT_EQ(Take(), big);
+}
+
+}  // namespace
