@@ -23,6 +23,12 @@ const MENU_ITEM MainMenu[] = {
 
 const MENU_RESOURCE Menus[] = {{1, MainMenu}};
 
+// Pictures read from the data folder: the window icon and the About banner.
+const BITMAP_RESOURCE Bitmaps[] = {
+    {IDI_ICON, "Icon.bmp", nullptr, 0},
+    {IDB_BANNER, "Banner.bmp", nullptr, 0},
+};
+
 }  // namespace
 
-const RESOURCE_TABLE AppResources = {Menus, 1, nullptr, 0, nullptr, 0};
+const RESOURCE_TABLE AppResources = {Menus, 1, nullptr, 0, Bitmaps, 2};

@@ -3,6 +3,8 @@
 // starts.
 #include "app/Zorvites.h"
 
+#include "app/images.h"
+
 struct HeroStat HeroStat;
 struct Explode Explode;
 struct Game Game;
@@ -81,4 +83,6 @@ void StartGame(HWND hWnd, int Level) {
 
   Music.Current = 0;
   Music.Capiable = false;
+
+  LoadScene(Level);
 }

@@ -4,6 +4,7 @@
 #include "app/Zorvites.h"
 
 #include "app/COLORS.h"
+#include "app/images.h"
 #include "app/resource.h"
 #include "host/dialog.h"
 #include "host/mmsystem.h"
@@ -21,9 +22,6 @@ float ZAngle = 0.0f;
 namespace {
 
 RECT WinRect;
-// The palette BitmapPalette handed back last; the one it replaces is released
-// once it is no longer selected in the screen context.
-HPALETTE ScreenPalette = nullptr;
 
 const char* const ClassName = "MAINWND";
 const char* const Caption = "Zorvex: Kelmorath v2.0";
@@ -123,6 +121,7 @@ void Command(HWND hWindow, WPARAM id) {
 void CreateWindowObjects(HWND hWindow) {
   ScreenDC = GetDC(hWindow);
   SprDrv = new MEM_DC(500, 500);
+  LoadBitmaps();
   Game.Status = 2;
   SprDrv->DibBlt(BackGround, 0, 0);
   OldTime = NewTime = static_cast<int>(timeGetTime());
@@ -130,16 +129,17 @@ void CreateWindowObjects(HWND hWindow) {
 
 void DestroyWindowObjects() {
   PostQuitMessage(0);
+  FreeBitmaps();
+  ReleaseScenePalette();
   delete SprDrv;
   SprDrv = nullptr;
-  if (ScreenPalette) DeletePalette(ScreenPalette);
-  ScreenPalette = nullptr;
 }
 
 void Paint(HWND hWindow) {
   PAINTSTRUCT ps;
   BeginPaint(hWindow, &ps);
   GetClientRect(hWindow, &WinRect);
+  ShowScenePalette();
   PresentFrame();
   EndPaint(hWindow, &ps);
 }
@@ -164,7 +164,11 @@ void PlayBlock(HWND hWnd) {
 
   if (Game.Lives < 0) Game.Status = 2;
 
+  SprDrv->TransBlt(Misc[0], 0, 420, 0);
   if (!HeroStat.Hit) SprDrv->TransBlt(HeroShip, HeroStat.ShipX, 350, 0);
+
+  if (Sheilds[0].HitCount < 4) SprDrv->TransBlt(Sheild[Sheilds[0].HitCount], 50, 300, 0);
+  if (Sheilds[1].HitCount < 4) SprDrv->TransBlt(Sheild[Sheilds[1].HitCount], 400, 300, 0);
 
   SprDrv->SetFont(15, 21, BLUE);
   SprDrv->DisplayText(Game.Score, 250, 480);

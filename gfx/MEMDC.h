@@ -36,6 +36,9 @@ class MEM_DC {
   HFONT hFont;
   COLORREF TextColor;
   bool TransparentText;
+  // A palette that a palette member made and left selected in the screen
+  // context with no one to release it; released once another replaces it there.
+  HPALETTE LeftSelected = nullptr;
 
   MEM_DC(int Width, int Height);
   ~MEM_DC();
@@ -73,3 +76,11 @@ class MEM_DC {
   // What the present reads: the pixels through the live colour table.
   SURFACE_VIEW View() const;
 };
+
+// A sprite pack made by LoadSprites remembers how many images it holds. Its
+// array has at least 8 slots; slots past the count hold the empty image (all
+// zero), so asking for an image the pack lacks is safe. A pack is released
+// with FreeDibs(pack, 0, SpriteCount(pack)) and then FreeSpriteArray(pack).
+int SpriteCount(const DIB* pack);  // 0 for null or for an array LoadSprites did not make
+void FreeSpriteArray(DIB* pack);   // the array itself; ignores anything else
+constexpr int kSpriteSlots = 8;    // the fewest slots a pack array has

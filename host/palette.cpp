@@ -9,6 +9,7 @@
 
 #include "host/gdi.h"
 #include "host/halftone.h"
+#include "host/palette_observer.h"
 #include "host/screen_context.h"
 
 namespace {
@@ -30,6 +31,8 @@ struct PaletteState {
   UINT RealizedSlot = 0;                    // system slot of its entry 0
   UINT RealizedCount = 0;                   // entries it placed in the system palette
 };
+
+host::PALETTE_ANIMATION_OBSERVER gAnimationObserver = nullptr;
 
 PaletteState& State() {
   static PaletteState* state = new PaletteState;  // handles stay checkable during shutdown
@@ -64,6 +67,10 @@ void KeepStaticColors(PALETTEENTRY* system) {
 }  // namespace
 
 namespace host {
+
+void SetPaletteAnimationObserver(PALETTE_ANIMATION_OBSERVER observer) {
+  gAnimationObserver = observer;
+}
 
 ScreenContext& MainScreenContext() {
   static ScreenContext* context = [] {
@@ -151,6 +158,7 @@ BOOL AnimatePalette(HPALETTE palette, UINT start, UINT count, const PALETTEENTRY
     if (state.Realized == object && i < state.RealizedCount)
       host::MainScreenContext().System[state.RealizedSlot + i] = entry;
   }
+  if (gAnimationObserver) gAnimationObserver(palette, start, count);
   return TRUE;
 }
 
