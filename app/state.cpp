@@ -4,6 +4,8 @@
 #include "app/Zorvites.h"
 
 #include "app/images.h"
+#include "app/music.h"
+#include "host/mmsystem.h"
 
 struct HeroStat HeroStat;
 struct Explode Explode;
@@ -40,7 +42,6 @@ DIB* AlienAmmo;
 DIB* Bonus;
 
 void StartGame(HWND hWnd, int Level) {
-  (void)hWnd;
   for (auto& column : Zorvites)
     for (int& cell : column) cell = 1;
 
@@ -85,4 +86,8 @@ void StartGame(HWND hWnd, int Level) {
   Music.Capiable = false;
 
   LoadScene(Level);
+
+  if (midiOutGetNumDevs() == 0) return;  // no MIDI device: no music
+  Music.Capiable = true;
+  StartTune(hWnd, 0);  // the level tune
 }

@@ -5,10 +5,12 @@
 
 #include "app/COLORS.h"
 #include "app/images.h"
+#include "app/music.h"
 #include "app/resource.h"
 #include "host/dialog.h"
 #include "host/mmsystem.h"
 #include "host/window.h"
+#include "sound/MULTIMEDIA.h"
 
 WINAPP WinApp;
 
@@ -121,6 +123,7 @@ void Command(HWND hWindow, WPARAM id) {
 void CreateWindowObjects(HWND hWindow) {
   ScreenDC = GetDC(hWindow);
   SprDrv = new MEM_DC(500, 500);
+  MidiDrv = new MCISEQ;
   LoadBitmaps();
   Game.Status = 2;
   SprDrv->DibBlt(BackGround, 0, 0);
@@ -131,6 +134,8 @@ void DestroyWindowObjects() {
   PostQuitMessage(0);
   FreeBitmaps();
   ReleaseScenePalette();
+  delete MidiDrv;
+  MidiDrv = nullptr;
   delete SprDrv;
   SprDrv = nullptr;
 }
@@ -162,7 +167,10 @@ void PlayBlock(HWND hWnd) {
     Game.Score += 100;
   }
 
-  if (Game.Lives < 0) Game.Status = 2;
+  if (Game.Lives < 0) {
+    Game.Status = 2;
+    StartTune(hWnd, 2);  // the ending tune
+  }
 
   SprDrv->TransBlt(Misc[0], 0, 420, 0);
   if (!HeroStat.Hit) SprDrv->TransBlt(HeroShip, HeroStat.ShipX, 350, 0);
@@ -262,6 +270,9 @@ LRESULT WndProc(HWND hWindow, UINT message, WPARAM wParam, LPARAM lParam) {
     case MM_JOY1BUTTONDOWN:
     case MM_JOY2BUTTONDOWN:
       Fire();
+      return 0;
+    case MM_MCINOTIFY:  // only a tune played to its end starts again
+      if (wParam == MCI_NOTIFY_SUCCESSFUL) ReplayTune(hWindow);
       return 0;
     default:
       return DefWindowProcA(hWindow, message, wParam, lParam);

@@ -15,6 +15,8 @@
 
 namespace host {
 
+struct MidiSong;
+
 // What the main window looks like when it opens.
 struct WindowSetup {
   const char* Title;
@@ -84,6 +86,18 @@ class Backend {
   virtual void PlayEffect(const std::string& path) { (void)path; }
   virtual void PlayDefaultBeep() {}
   virtual bool MidiAvailable() { return false; }
+  // Plays `song` from `fromUs`, replacing any song playing. Returns true when
+  // the backend times the play itself and calls MusicPlayedToEnd(playId) (host/mci.h)
+  // from any thread once the song's last event has sounded; false when nothing
+  // is heard and the common code times the play by the clock.
+  virtual bool StartMusic(std::shared_ptr<const MidiSong> song, uint64_t fromUs, uint64_t playId) {
+    (void)song;
+    (void)fromUs;
+    (void)playId;
+    return false;
+  }
+  // Silences the music at once; the play is not reported any more.
+  virtual void StopMusic() {}
 
   // Joysticks: ids 0 and 1; x positions 0 ... 65535.
   virtual UINT JoystickCount() { return 0; }

@@ -7,6 +7,7 @@
 
 #include "host/backend.h"
 #include "host/dialog_stack.h"
+#include "host/mci.h"
 #include "host/window.h"
 
 namespace host {
@@ -80,6 +81,7 @@ BOOL PeekMessageA(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT re
   bool remove = (removeMsg & PM_REMOVE) != 0;
   if (host::TakeMessage(msg, window, filterMin, filterMax, remove)) return TRUE;
   host::ActiveBackend().PumpInput();
+  host::PollSequencer();  // a tune nobody hears ends by the clock
   return host::TakeMessage(msg, window, filterMin, filterMax, remove) ? TRUE : FALSE;
 }
 
@@ -126,6 +128,7 @@ BOOL WaitMessage() {
   host::Backend& backend = host::ActiveBackend();
   while (host::QueueIdle() && host::MainWindow()) {
     backend.PumpInput();
+    host::PollSequencer();
     if (!host::QueueIdle()) break;
     backend.IdleUntil(backend.Milliseconds() + 1);
   }

@@ -12,6 +12,7 @@
 
 #include "host/backend.h"
 #include "host/mmsystem.h"
+#include "host/sdl/audio_out.h"
 #include "host/sdl/beeper.h"
 #include "host/sdl/clock.h"
 #include "host/sdl/keymap.h"
@@ -82,7 +83,7 @@ void DispatchDuringDialog() {
 
 class SdlBackend final : public Backend {
  public:
-  explicit SdlBackend(const HostOptions& options) : options_(options) {}
+  explicit SdlBackend(const HostOptions& options) : options_(options), audio_(options.NoMidi) {}
   ~SdlBackend() override { Shutdown(); }
 
   bool OpenWindow(const WindowSetup& setup) override;
@@ -98,6 +99,13 @@ class SdlBackend final : public Backend {
   void Beep(UINT type) override { beeper_.Beep(type); }
   void SetScreenSaver(bool enabled) override;
   void RunDialog(DialogRun& dialog) override;
+  void PlayEffect(const std::string& path) override { audio_.PlayEffect(path); }
+  void PlayDefaultBeep() override { audio_.PlayDefaultBeep(); }
+  bool MidiAvailable() override { return audio_.MidiAvailable(); }
+  bool StartMusic(std::shared_ptr<const MidiSong> song, uint64_t fromUs, uint64_t playId) override {
+    return audio_.StartMusic(std::move(song), fromUs, playId);
+  }
+  void StopMusic() override { audio_.StopMusic(); }
   int Finish(int exitCode) override;
 
  private:
@@ -115,6 +123,7 @@ class SdlBackend final : public Backend {
   sdl::Screen screen_;
   sdl::RunStats stats_;
   sdl::Beeper beeper_;
+  sdl::AudioOut audio_;
   bool videoStarted_ = false;
   bool closePosted_ = false;  // a WM_CLOSE for the window is on its way
   bool runTimeUp_ = false;
@@ -320,6 +329,7 @@ int SdlBackend::Finish(int exitCode) {
 void SdlBackend::Shutdown() {
   screen_.Close();
   beeper_.Close();
+  audio_.Close();
   if (videoStarted_) SDL_Quit();
   videoStarted_ = false;
 }

@@ -1,0 +1,52 @@
+// The sequencer behind mciSendCommandA: its result codes, the end of a play as
+// the backends report it, and the clock check for plays nobody hears.
+// Internal to host/.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "host/types.h"
+
+namespace host {
+
+// The sequencer's result codes; mciGetErrorStringA has a text for each.
+enum MciError : DWORD {
+  MciOk = 0,
+  MciInvalidDevice = 257,  // the id names no open device
+  MciUnknownCommand = 258,
+  MciNoParameters = 259,      // the command needs its parameter record
+  MciBadFlags = 260,          // flags the command does not take
+  MciMissingParameter = 261,  // the open names no device type or no file
+  MciUnknownDeviceType = 262,
+  MciNoDevice = 263,  // no synthesizer with a usable sound font
+  MciFileNotFound = 264,
+  MciFileUnreadable = 265,
+  MciFileTooLarge = 266,
+  MciNotMidiFile = 267,
+  MciDamagedFile = 268,
+  MciUnsupportedFile = 269,
+  MciTooManyDevices = 270,
+};
+
+// The text for a result code, or null when the code has none.
+const char* MciErrorText(DWORD error);
+
+// Called by a backend that times a play itself, from any thread, as soon as the
+// song of play `playId` has sounded its last event. Posts the success
+// notification when the play asked for one; a play already stopped is ignored.
+void MusicPlayedToEnd(uint64_t playId);
+
+// Ends a play that the backend does not time once the clock has passed the
+// song's end. Called by the message queue whenever it is polled empty.
+void PollSequencer();
+
+// Stops every play and forgets every open device (a new run starts afresh).
+void ResetSequencer();
+
+// The sound font to load: $ZORVITES_SOUNDFONT, else the key "SoundFont" of
+// section "Sound" of the settings file, else the system's General MIDI font.
+// The first of them that can be read; empty when none can.
+std::string SoundFontPath();
+
+}  // namespace host

@@ -1,0 +1,150 @@
+// SDL_mixer with the synthesizer hooked in as its music: effects play on one
+// reserved channel, and the music hook renders the synthesizer straight into
+// the mixer's stream.
+#include "host/sdl/audio_out.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "host/mci.h"
+
+namespace host::sdl {
+
+namespace {
+
+constexpr int Rate = 44100;
+constexpr int ChunkFrames = 1024;  // about 23 ms a block
+constexpr int EffectChannel = 0;
+constexpr double BeepSeconds = 0.12;
+constexpr double BeepHz = 660.0;
+constexpr double BeepLoudness = 0.3;
+
+void MusicHook(void* self, Uint8* stream, int bytes) {
+  static_cast<AudioOut*>(self)->MixMusic(stream, bytes);
+}
+
+}  // namespace
+
+AudioOut::AudioOut(bool noMidi) : noMidi_(noMidi) {}
+
+AudioOut::~AudioOut() { Close(); }
+
+bool AudioOut::OpenDevice() {
+  if (triedDevice_) return deviceOpen_;
+  triedDevice_ = true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::fprintf(stderr, "zorvites: no sound: %s\n", SDL_GetError());
+    return false;
+  }
+  // The exact format is kept: SDL converts for the device if it must.
+  if (Mix_OpenAudioDevice(Rate, AUDIO_S16SYS, 2, ChunkFrames, nullptr, 0) != 0) {
+    std::fprintf(stderr, "zorvites: no sound: %s\n", Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_ReserveChannels(1);  // the effect channel is ours alone
+  deviceOpen_ = true;
+  MakeBeep();
+  return true;
+}
+
+// The default sound: a short tone, faded in and out.
+void AudioOut::MakeBeep() {
+  const double pi = std::acos(-1.0);
+  size_t frames = size_t(Rate * BeepSeconds);
+  size_t fade = Rate / 200;
+  beepSamples_.resize(frames * 2);
+  for (size_t i = 0; i < frames; ++i) {
+    double edge = std::fmin(1.0, double(std::min(i, frames - 1 - i)) / double(fade));
+    double value = std::sin(2.0 * pi * BeepHz * double(i) / Rate) * BeepLoudness * edge;
+    beepSamples_[2 * i] = beepSamples_[2 * i + 1] = int16_t(std::lround(value * 32767.0));
+  }
+  beep_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(beepSamples_.data()),
+                            Uint32(beepSamples_.size() * sizeof(int16_t)));
+}
+
+void AudioOut::PlayEffect(const std::string& path) {
+  if (!OpenDevice()) return;
+  auto found = chunks_.find(path);
+  if (found == chunks_.end()) found = chunks_.emplace(path, Mix_LoadWAV(path.c_str())).first;
+  if (!found->second) {
+    PlayDefaultBeep();
+    return;
+  }
+  Mix_PlayChannel(EffectChannel, found->second, 0);
+}
+
+void AudioOut::PlayDefaultBeep() {
+  if (OpenDevice() && beep_) Mix_PlayChannel(EffectChannel, beep_, 0);
+}
+
+std::string AudioOut::EffectSounding() {
+  if (!deviceOpen_ || !Mix_Playing(EffectChannel)) return "";
+  Mix_Chunk* chunk = Mix_GetChunk(EffectChannel);
+  if (chunk && chunk == beep_) return "beep";
+  for (const auto& [path, loaded] : chunks_) {
+    if (loaded && loaded == chunk) return path;
+  }
+  return "";
+}
+
+bool AudioOut::MidiAvailable() {
+  if (noMidi_) return false;
+  if (triedSynth_) return synthReady_;
+  triedSynth_ = true;
+  std::string font = SoundFontPath();
+  if (font.empty()) {
+    std::fprintf(stderr, "zorvites: no music: no General MIDI sound font could be read\n");
+    return false;
+  }
+  int rate = Rate;
+  if (OpenDevice()) Mix_QuerySpec(&rate, nullptr, nullptr);
+  synth_ = std::make_unique<MidiSynth>(&MusicPlayedToEnd);
+  std::string error;
+  if (!synth_->Open(font, rate, &error)) {
+    std::fprintf(stderr, "zorvites: no music: %s\n", error.c_str());
+    synth_.reset();
+    return false;
+  }
+  synthReady_ = true;
+  if (deviceOpen_) Mix_HookMusic(MusicHook, this);
+  return true;
+}
+
+bool AudioOut::StartMusic(std::shared_ptr<const MidiSong> song, uint64_t fromUs, uint64_t playId) {
+  if (!MidiAvailable() || !deviceOpen_) return false;
+  synth_->Start(std::move(song), fromUs, playId);
+  return true;
+}
+
+void AudioOut::StopMusic() {
+  if (synth_) synth_->Stop();
+}
+
+void AudioOut::MixMusic(uint8_t* stream, int bytes) {
+  synth_->Render(reinterpret_cast<int16_t*>(stream), bytes / int(2 * sizeof(int16_t)));
+}
+
+void AudioOut::Close() {
+  if (deviceOpen_) {
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_HaltChannel(-1);
+    for (auto& entry : chunks_) {
+      if (entry.second) Mix_FreeChunk(entry.second);
+    }
+    if (beep_) Mix_FreeChunk(beep_);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  chunks_.clear();
+  beep_ = nullptr;
+  synth_.reset();
+  deviceOpen_ = false;
+  synthReady_ = false;
+}
+
+}  // namespace host::sdl

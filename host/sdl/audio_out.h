@@ -1,0 +1,59 @@
+// The real sound output: one SDL_mixer device opened the first time it is
+// needed, effects on one fixed channel (a new one cuts off the one sounding),
+// and the synthesizer fed to the mixer as its music. Without an audio device
+// everything is silent and the music is timed by the clock instead.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/sdl/midi_synth.h"
+
+struct Mix_Chunk;
+
+namespace host::sdl {
+
+class AudioOut {
+ public:
+  // `noMidi`: no MIDI output device, whatever is installed.
+  explicit AudioOut(bool noMidi);
+  ~AudioOut();
+  AudioOut(const AudioOut&) = delete;
+  AudioOut& operator=(const AudioOut&) = delete;
+
+  // Plays a WAV file on the effect channel; a file that is no WAV beeps.
+  void PlayEffect(const std::string& path);
+  void PlayDefaultBeep();
+  // A synthesizer with a readable sound font could be made (once per run).
+  bool MidiAvailable();
+  // Plays `song` through the mixer; false when there is no audio device.
+  bool StartMusic(std::shared_ptr<const MidiSong> song, uint64_t fromUs, uint64_t playId);
+  void StopMusic();
+  // Releases the device, the effects and the synthesizer (before SDL shuts down).
+  void Close();
+
+  // What the effect channel sounds now: a file's path, "beep", or empty.
+  std::string EffectSounding();
+  bool DeviceOpen() const { return deviceOpen_; }
+  // Fills the mixer's music stream (the mixer's callback, on its thread).
+  void MixMusic(uint8_t* stream, int bytes);
+
+ private:
+  bool OpenDevice();
+  void MakeBeep();
+
+  bool noMidi_;
+  bool triedDevice_ = false;
+  bool deviceOpen_ = false;
+  bool triedSynth_ = false;
+  bool synthReady_ = false;
+  std::unique_ptr<MidiSynth> synth_;
+  std::map<std::string, Mix_Chunk*> chunks_;  // null: the file is no WAV
+  std::vector<int16_t> beepSamples_;
+  Mix_Chunk* beep_ = nullptr;
+};
+
+}  // namespace host::sdl

@@ -1,0 +1,51 @@
+// Which General MIDI sound font the synthesizer loads: the player's choice
+// first, then the system's font; only a font that can be read counts.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "host/mci.h"
+#include "host/profile.h"
+
+namespace host {
+namespace {
+
+const char* const SystemFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2",
+                                   "/usr/share/sounds/sf2/default-GM.sf2"};
+
+bool Readable(const std::string& path) {
+  if (path.empty() || access(path.c_str(), R_OK) != 0) return false;
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;  // a folder opens, but yields no bytes
+  char byte;
+  bool any = std::fread(&byte, 1, 1, file) == 1;
+  std::fclose(file);
+  return any;
+}
+
+// A font the player named that cannot be read is said once, then passed over.
+bool Usable(const std::string& path, const char* namedBy) {
+  if (path.empty()) return false;
+  if (Readable(path)) return true;
+  std::fprintf(stderr, "zorvites: the sound font '%s' (%s) cannot be read; trying the next\n",
+               path.c_str(), namedBy);
+  return false;
+}
+
+}  // namespace
+
+std::string SoundFontPath() {
+  const char* fromEnvironment = std::getenv("ZORVITES_SOUNDFONT");
+  if (fromEnvironment && Usable(fromEnvironment, "ZORVITES_SOUNDFONT")) return fromEnvironment;
+  char setting[1024];
+  GetPrivateProfileStringA("Sound", "SoundFont", "", setting, sizeof setting, "Zorvites.ini");
+  if (Usable(setting, "Zorvites.ini, [Sound] SoundFont")) return setting;
+  for (const char* font : SystemFonts) {
+    if (Readable(font)) return font;
+  }
+  return "";
+}
+
+}  // namespace host

@@ -1,0 +1,114 @@
+// The game's music played through scripts: a new game starts the level tune, a
+// tune that has played to its end (by the virtual clock, or a scripted
+// notification) starts again, other notifications change nothing, a missing
+// tune shows its boxes and the game goes on, and --no-midi sends nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "headless_run.h"
+#include "midi_writer.h"
+
+namespace {
+
+using headless::ScriptedRun;
+typedef std::vector<std::string> Lines;
+
+// A data folder of the built pictures and sounds with tunes of our own: the
+// level tune lasts 200 ms, the others 1 s; the tunes in `missing` are left out.
+std::string MakeData(ScriptedRun& run, const std::vector<std::string>& missing = {}) {
+  namespace fs = std::filesystem;
+  fs::path data = run.Dir.Path() / "data";
+  fs::create_directories(data / "MUSIC");
+  for (const auto& entry : fs::directory_iterator(ZORVITES_BUILD_DATA)) {
+    if (entry.is_regular_file()) fs::create_symlink(entry.path(), data / entry.path().filename());
+  }
+  const std::pair<const char*, uint32_t> tunes[] = {
+      {"FifthSym.Mid", 200}, {"AlienRay.Mid", 1000}, {"Ending.Mid", 1000}};
+  for (const auto& [name, lengthMs] : tunes) {
+    if (std::find(missing.begin(), missing.end(), name) != missing.end()) continue;
+    midi_writer::Write(data / "MUSIC" / name, midi_writer::Tune(lengthMs));
+  }
+  return data.string();
+}
+
+// The sequencer's lines and the message boxes, in the order they happened.
+Lines Music(const ScriptedRun& run) {
+  Lines lines;
+  for (const std::string& line : run.Events) {
+    std::string kind = line.substr(line.find(' ') + 1);
+    if (kind.rfind("mci ", 0) == 0 || kind.rfind("msgbox ", 0) == 0) lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST(Music, ANewGameOpensAndPlaysTheLevelTune) {
+  ScriptedRun run;
+  run.Start("1 menu 2\n", {"--data-dir", MakeData(run), "--ticks", "5"});
+  ASSERT_EQ(run.Program.ExitStatus, 0) << run.Program.Stderr;
+  EXPECT_EQ(Music(run), (Lines{"1 mci open MUSIC\\FifthSym.Mid", "1 mci play"}));
+  EXPECT_EQ(run.State["Music"],
+            nlohmann::json({{"Current", 0}, {"Capiable", true}, {"Playing", true}}));
+}
+
+// Only code 1 replays the current tune; a second game stops the tune first.
+TEST(Music, OnlyASuccessfulNotificationReplays) {
+  ScriptedRun run;
+  run.Start("1 menu 2\n3 mcinotify 1\n4 mcinotify 2\n5 mcinotify 4\n6 mcinotify 8\n7 menu 2\n",
+            {"--data-dir", MakeData(run), "--ticks", "8"});
+  ASSERT_EQ(run.Program.ExitStatus, 0) << run.Program.Stderr;
+  EXPECT_EQ(Music(run), (Lines{"1 mci open MUSIC\\FifthSym.Mid", "1 mci play", "3 mci close",
+                               "3 mci open MUSIC\\FifthSym.Mid", "3 mci play", "7 mci stop",
+                               "7 mci close", "7 mci open MUSIC\\FifthSym.Mid", "7 mci play"}));
+}
+
+// The level tune starts at 5 ms and lasts 200 ms: at 205 ms (tick 41) it has
+// played to its end and starts again, and again at tick 81.
+TEST(Music, ATuneEndsInVirtualTimeAndStartsAgain) {
+  ScriptedRun run;
+  run.Start("1 menu 2\n", {"--data-dir", MakeData(run), "--ticks", "100"});
+  ASSERT_EQ(run.Program.ExitStatus, 0) << run.Program.Stderr;
+  const Lines replay = {"mci close", "mci open MUSIC\\FifthSym.Mid", "mci play"};
+  Lines expected = {"1 mci open MUSIC\\FifthSym.Mid", "1 mci play"};
+  for (const char* tick : {"41 ", "81 "}) {
+    for (const std::string& line : replay) expected.push_back(tick + line);
+  }
+  EXPECT_EQ(Music(run), expected);
+}
+
+// The failed open shows one box, the play on the stale device another; the
+// game plays on, and the next level start shows boxes for its stop and close.
+TEST(Music, AMissingTuneShowsTwoBoxesAndTheGameGoesOn) {
+  ScriptedRun run;
+  run.Start("1 menu 2\n9 menu 2\n",
+            {"--data-dir", MakeData(run, {"FifthSym.Mid"}), "--ticks", "12"});
+  ASSERT_EQ(run.Program.ExitStatus, 0) << run.Program.Stderr;
+  const std::string notFound = "The tune file was not found.";
+  const std::string noDevice = "The command names no open sequencer device.";
+  Lines start = {"mci open MUSIC\\FifthSym.Mid",   "mci error 264 " + notFound,
+                 "msgbox MCI Error | " + notFound, "mci play",
+                 "mci error 257 " + noDevice,      "msgbox MCI Error | " + noDevice};
+  Lines expected;
+  for (const std::string& line : start) expected.push_back("1 " + line);
+  for (const char* command : {"stop", "close"}) {
+    expected.push_back(std::string("9 mci ") + command);
+    expected.push_back("9 mci error 257 " + noDevice);
+    expected.push_back("9 msgbox MCI Error | " + noDevice);
+  }
+  for (const std::string& line : start) expected.push_back("9 " + line);
+  EXPECT_EQ(Music(run), expected);
+  EXPECT_EQ(run.State["Game"]["Status"], 0);
+  EXPECT_EQ(run.State["Tick"], 12);
+}
+
+TEST(Music, WithNoMidiNothingIsSentAndNothingShown) {
+  ScriptedRun run;
+  run.Start("1 menu 2\n30 menu 2\n", {"--data-dir", MakeData(run), "--no-midi", "--ticks", "60"});
+  ASSERT_EQ(run.Program.ExitStatus, 0) << run.Program.Stderr;
+  EXPECT_TRUE(Music(run).empty());
+  EXPECT_EQ(run.State["Music"],
+            nlohmann::json({{"Current", 0}, {"Capiable", false}, {"Playing", false}}));
+}
+
+}  // namespace

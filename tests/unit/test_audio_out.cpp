@@ -1,0 +1,183 @@
+// The real sound output on SDL's dummy audio driver: a tune that plays to its
+// end is reported within 50 ms of its last event, a stop or close is reported
+// otherwise, and a new effect cuts off the one sounding without touching the music.
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+
+#include "host/midi_file.h"
+#include "host/sdl/audio_out.h"
+#include "unit/test_mci_fixture.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using mci_test::Notification;
+
+const char* const SystemFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+// The sequencer's backend with the real output behind its music and effects.
+class AudioBackend : public mci_test::MusicBackend {
+ public:
+  host::sdl::AudioOut Audio{false};
+
+  bool MidiAvailable() override { return Audio.MidiAvailable(); }
+  bool StartMusic(std::shared_ptr<const host::MidiSong> song, uint64_t fromUs,
+                  uint64_t playId) override {
+    return Audio.StartMusic(std::move(song), fromUs, playId);
+  }
+  void StopMusic() override { Audio.StopMusic(); }
+  void PlayEffect(const std::string& path) override { Audio.PlayEffect(path); }
+  void PlayDefaultBeep() override { Audio.PlayDefaultBeep(); }
+};
+
+// A mono 16-bit WAV of a tone.
+void WriteWav(const std::filesystem::path& path, double seconds, double hz) {
+  const uint32_t rate = 22050;
+  uint32_t frames = uint32_t(rate * seconds);
+  midi_writer::Bytes out;
+  auto u32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
+  };
+  auto u16 = [&](uint32_t v) {
+    out.push_back(uint8_t(v));
+    out.push_back(uint8_t(v >> 8));
+  };
+  auto text = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+  text("RIFF");
+  u32(36 + frames * 2);
+  text("WAVE");
+  text("fmt ");
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  text("data");
+  u32(frames * 2);
+  for (uint32_t i = 0; i < frames; ++i)
+    u16(uint16_t(int16_t(8000 * std::sin(i * hz * 6.2832 / rate))));
+  midi_writer::Write(path, out);
+}
+
+class RealAudio : public mci_test::Sequencer {
+ protected:
+  AudioBackend* Audio = nullptr;
+
+  void SetUp() override {
+    Sequencer::SetUp();
+    if (!std::filesystem::exists(SystemFont)) GTEST_SKIP() << "no General MIDI sound font";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("ZORVITES_SOUNDFONT", SystemFont, 1);
+    auto backend = std::make_unique<AudioBackend>();
+    Audio = backend.get();
+    Backend = Audio;
+    host::SetActiveBackend(std::move(backend));
+    ASSERT_EQ(midiOutGetNumDevs(), 1u);
+    ASSERT_TRUE(Audio->Audio.DeviceOpen());
+  }
+  void TearDown() override {
+    Sequencer::TearDown();
+    unsetenv("ZORVITES_SOUNDFONT");
+  }
+
+  // Waits up to `limitMs` for a notification; returns it and how long it took.
+  bool Wait(int limitMs, Notification* found, double* ms) {
+    auto start = Clock::now();
+    while (Clock::now() - start < std::chrono::milliseconds(limitMs)) {
+      MSG msg;
+      if (PeekMessageA(&msg, nullptr, MM_MCINOTIFY, MM_MCINOTIFY, PM_REMOVE)) {
+        *found = {msg.hwnd, msg.wParam, msg.lParam};
+        *ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+};
+
+TEST_F(RealAudio, ATuneThatEndsIsReportedWithin50MsOfItsLastEvent) {
+  MCIDEVICEID device = Open(Tune("tune.mid", 600));
+  for (int round = 0; round < 2; ++round) {  // and again once it has played
+    auto start = Clock::now();
+    ASSERT_EQ(Play(device), 0u);
+    Notification found{};
+    double ms = 0;
+    ASSERT_TRUE(Wait(3000, &found, &ms));
+    ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    EXPECT_EQ(found, (Notification{Window, MCI_NOTIFY_SUCCESSFUL, LPARAM(device)}));
+    EXPECT_NEAR(ms, 600.0, 50.0) << "round " << round;
+    Send(device, MCI_CLOSE);
+    device = Open("tune.mid");
+  }
+}
+
+// Many quick changes while the audio thread renders: each stop is reported
+// aborted at once, and nothing hangs.
+TEST_F(RealAudio, StopAndCloseReportAbortedAndNeverSuccess) {
+  MCIDEVICEID device = Open(Tune("tune.mid", 300));
+  for (int i = 0; i < 50; ++i) {
+    Play(device);
+    if (i % 10 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    Send(device, i % 2 ? MCI_STOP : MCI_CLOSE);
+    Notification found{};
+    double ms = 0;
+    ASSERT_TRUE(Wait(100, &found, &ms));
+    EXPECT_EQ(found.Code, WPARAM(MCI_NOTIFY_ABORTED));
+    if (i % 2 == 0) device = Open("tune.mid");
+  }
+  Notification late{};
+  double ms = 0;
+  EXPECT_FALSE(Wait(500, &late, &ms)) << "a stopped tune never reports its end";
+}
+
+TEST_F(RealAudio, ANewEffectCutsOffTheOneSoundingAndTheMusicGoesOn) {
+  WriteWav(Dir / "Photon.Wav", 1.0, 440);
+  WriteWav(Dir / "Pop.Wav", 1.0, 660);
+  midi_writer::Write(Dir / "Bad.Wav", {'R', 'I', 'F', 'F', 1, 2, 3});
+  MCIDEVICEID device = Open(Tune("tune.mid", 400));
+  auto start = Clock::now();
+  Play(device);
+  sndPlaySoundA("Photon.Wav", SND_ASYNC);
+  EXPECT_EQ(Audio->Audio.EffectSounding(), "Photon.Wav");
+  sndPlaySoundA("pop.wav", SND_ASYNC);  // found without regard to case
+  EXPECT_EQ(Audio->Audio.EffectSounding(), "Pop.Wav");
+  sndPlaySoundA("Missing.Wav", SND_ASYNC);
+  EXPECT_EQ(Audio->Audio.EffectSounding(), "beep");
+  sndPlaySoundA("Photon.Wav", SND_ASYNC);
+  sndPlaySoundA("Bad.Wav", SND_ASYNC);
+  EXPECT_EQ(Audio->Audio.EffectSounding(), "beep");
+  Notification found{};
+  double ms = 0;
+  ASSERT_TRUE(Wait(2000, &found, &ms));
+  ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  EXPECT_EQ(found.Code, WPARAM(MCI_NOTIFY_SUCCESSFUL));
+  EXPECT_NEAR(ms, 400.0, 50.0);
+}
+
+// With no audio device the synthesizer still counts as a MIDI device; its plays
+// are left to the clock, and effects are silent.
+TEST(AudioOut, WithoutAnAudioDeviceMusicIsTimedByTheClock) {
+  if (!std::filesystem::exists(SystemFont)) GTEST_SKIP() << "no General MIDI sound font";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  setenv("ZORVITES_SOUNDFONT", SystemFont, 1);
+  {
+    host::sdl::AudioOut audio(false);
+    EXPECT_TRUE(audio.MidiAvailable());
+    EXPECT_FALSE(audio.DeviceOpen());
+    auto song = std::make_shared<host::MidiSong>();
+    EXPECT_FALSE(audio.StartMusic(song, 0, 1));
+    audio.PlayEffect("/nonexistent.wav");
+    audio.PlayDefaultBeep();
+    EXPECT_EQ(audio.EffectSounding(), "");
+    EXPECT_FALSE(host::sdl::AudioOut(true).MidiAvailable()) << "--no-midi";
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  unsetenv("ZORVITES_SOUNDFONT");
+}
+
+}  // namespace
