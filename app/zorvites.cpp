@@ -4,6 +4,9 @@
 #include "app/Zorvites.h"
 
 #include "app/COLORS.h"
+#include "app/bonus.h"
+#include "app/cannon.h"
+#include "app/formation.h"
 #include "app/images.h"
 #include "app/music.h"
 #include "app/resource.h"
@@ -149,6 +152,9 @@ void Paint(HWND hWindow) {
   EndPaint(hWindow, &ps);
 }
 
+// One tick of play mode. The drawing order gives the layers, bottom to top:
+// background, cannon shot, bonus ship and shot, exploding alien, aliens, alien
+// shot, status bar, cannon, shields, explosion, status line.
 void PlayBlock(HWND hWnd) {
   SprDrv->DibBlt(BackGround, 0, 0);
 
@@ -160,23 +166,39 @@ void PlayBlock(HWND hWnd) {
     StartGame(hWnd, Game.Level);
   }
 
-  if (Game.Score / Game.Divide >= 3000) {
+  if (Game.Score / Game.Divide >= 3000) {  // an extra life every 3000 points
     sndPlaySoundA("Free.Wav", SND_ASYNC);
     Game.Divide += 1;
     Game.Lives += 1;
     Game.Score += 100;
   }
 
-  if (Game.Lives < 0) {
+  HandleHeroAmmo();
+
+  if (Game.Lives < 0) {  // game over: the title view and the ending tune
     Game.Status = 2;
-    StartTune(hWnd, 2);  // the ending tune
+    StartTune(hWnd, 2);
   }
+
+  DisplayBonus();
+  BonusAmmo(hWnd);
+
+  AnimateAliens();
+  MoveAliens(hWnd);
+  ExplodeAlien();
+  DrawAliens(PurpleA, 0);
+  DrawAliens(GreenA, 1);
+  DrawAliens(YellowA, 2);
+  ArrayStatus();
+  AliensAmmo(hWnd);
 
   SprDrv->TransBlt(Misc[0], 0, 420, 0);
   if (!HeroStat.Hit) SprDrv->TransBlt(HeroShip, HeroStat.ShipX, 350, 0);
 
+  DecoyStatus();
   if (Sheilds[0].HitCount < 4) SprDrv->TransBlt(Sheild[Sheilds[0].HitCount], 50, 300, 0);
   if (Sheilds[1].HitCount < 4) SprDrv->TransBlt(Sheild[Sheilds[1].HitCount], 400, 300, 0);
+  ExplodeObject();
 
   SprDrv->SetFont(15, 21, BLUE);
   SprDrv->DisplayText(Game.Score, 250, 480);
@@ -193,8 +215,15 @@ void TitleBlock() {
   PresentFrame();
 }
 
-void InvasionBlock() {
+// The formation has landed: it marches on and steps down without end, and
+// nothing else moves or is drawn.
+void InvasionBlock(HWND hWnd) {
   SprDrv->DibBlt(BackGround, 0, 0);
+  AnimateAliens();
+  MoveAliens(hWnd);
+  DrawAliens(PurpleA, 0);
+  DrawAliens(GreenA, 1);
+  DrawAliens(YellowA, 2);
   PresentFrame();
 }
 
@@ -286,7 +315,7 @@ int AppIdle(HWND hWnd) {
 
   if (Game.Status == 0 && !Pause.Paused) PlayBlock(hWnd);
   if (Game.Status == 2 || Pause.Paused) TitleBlock();
-  if (Game.Status == 1) InvasionBlock();
+  if (Game.Status == 1) InvasionBlock(hWnd);
 
   OldTime = NewTime;
   return 0;

@@ -1,0 +1,17 @@
+// The player's cannon and everything near the ground: the cannon shot, the
+// formation's shot, the two shields and the one explosion slot.
+#pragma once
+
+#include "host/types.h"
+
+// Moves the cannon shot up 10 pixels and draws it; a shot past the top leaves play.
+void HandleHeroAmmo();
+// Launches the formation's shot from a random occupied column when it is free,
+// tests it against the cannon (a hit costs a life), restarts the level five
+// ticks into a destroyed cannon's explosion, then lets the shot fall and draws it.
+void AliensAmmo(HWND hWnd);
+// Lets each shield absorb up to four shots from any source; the fourth makes
+// it collapse with an explosion.
+void DecoyStatus();
+// Draws the next frame of the explosion showing, with its sound in the first.
+void ExplodeObject();
