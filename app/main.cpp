@@ -1,6 +1,7 @@
 // The executable: reads the command line, starts the host (a real window or the
 // scripted runner) and runs the game's own WinMain on it.
 #include "app/Zorvites.h"
+#include "app/invariants.h"
 #include "app/resource.h"
 #include "host/host.h"
 #include "host/window.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   exitCode = HostStart(options);
   if (exitCode != 0) return exitCode;
   HostSetStateWriter(WriteGameState);
+  HostSetInvariantCheck(BrokenInvariant);
   exitCode = WinMain(InstanceFromResources(&AppResources), nullptr, "", SW_SHOWNORMAL);
   return HostFinish(exitCode);
 }

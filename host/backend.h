@@ -137,6 +137,8 @@ void PostToQueue(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The state writer given by the program (host/host.cpp).
 STATE_WRITER StateWriter();
+// The invariant check given by the program (host/host.cpp); may be null.
+INVARIANT_CHECK InvariantCheck();
 const HostOptions& Options();
 
 }  // namespace host

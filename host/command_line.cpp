@@ -31,7 +31,9 @@ const char* const kUsage =
     "  --state-out FILE      write the game's state as JSON at the end\n"
     "  --events-out FILE     write one line per effect (sounds, music, dialogs...)\n"
     "  --screenshot-out FILE write the last frame as a 500 x 500 PNG\n"
-    "  --joysticks N         joysticks the scripted host has (default 2)\n";
+    "  --joysticks N         joysticks the scripted host has (default 2)\n"
+    "  --check-invariants    check the game's invariants after every tick; the first\n"
+    "                        broken one ends the run with exit status 3\n";
 
 bool Fail(const std::string& message, int* exitCode) {
   std::fprintf(stderr, "zorvites: %s\nTry 'zorvites --help' for the options.\n",
@@ -101,7 +103,7 @@ const OptionDef kOptions[] = {
     {"--screenshot-out", Kind::Text, 0, 0}, {"--data-dir", Kind::Text, 0, 0},
     {"--config-dir", Kind::Text, 0, 0},     {"--joysticks", Kind::Number, 0, 16},
     {"--scale", Kind::Number, 0, 16},       {"--run-for", Kind::Seconds, 0, 0},
-    {"--stats-out", Kind::Text, 0, 0},
+    {"--stats-out", Kind::Text, 0, 0},      {"--check-invariants", Kind::Flag, 0, 0},
 };
 
 const OptionDef* FindOption(const std::string& name) {
@@ -126,6 +128,7 @@ void Store(const std::string& name, const std::string& text, long number, double
   if (name == "--scale") options->Scale = static_cast<int>(number);
   if (name == "--run-for") options->RunSeconds = seconds;
   if (name == "--stats-out") options->StatsOut = text;
+  if (name == "--check-invariants") options->CheckInvariants = true;
 }
 
 // Options that only a scripted run reads.
@@ -135,6 +138,7 @@ bool CheckHeadlessOnly(const HostOptions& options, int* exitCode) {
   if (options.Ticks >= 0) return Fail("--ticks needs --headless", exitCode);
   if (!options.StateOut.empty()) return Fail("--state-out needs --headless", exitCode);
   if (!options.EventsOut.empty()) return Fail("--events-out needs --headless", exitCode);
+  if (options.CheckInvariants) return Fail("--check-invariants needs --headless", exitCode);
   return true;
 }
 

@@ -1,5 +1,6 @@
 // Start-up and shut-down of the host: the choice of backend, the data and
-// settings directories, the state writer and the recording of effects.
+// settings directories, the state writer, the invariant check and the recording
+// of effects.
 #include "host/host.h"
 
 #include <chrono>
@@ -56,6 +57,7 @@ HostOptions& StoredOptions() {
 }
 
 STATE_WRITER gStateWriter = nullptr;
+INVARIANT_CHECK gInvariantCheck = nullptr;
 
 }  // namespace
 
@@ -68,6 +70,8 @@ Backend& ActiveBackend() {
 void SetActiveBackend(std::unique_ptr<Backend> backend) { Installed() = std::move(backend); }
 
 STATE_WRITER StateWriter() { return gStateWriter; }
+
+INVARIANT_CHECK InvariantCheck() { return gInvariantCheck; }
 
 const HostOptions& Options() { return StoredOptions(); }
 
@@ -103,6 +107,8 @@ int HostFinish(int exitCode) {
 }
 
 void HostSetStateWriter(STATE_WRITER writer) { host::gStateWriter = writer; }
+
+void HostSetInvariantCheck(INVARIANT_CHECK check) { host::gInvariantCheck = check; }
 
 void HostRecordEvent(const char* kind, const std::string& details) {
   host::ActiveBackend().RecordEvent(kind, details);

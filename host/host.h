@@ -21,6 +21,7 @@ struct HostOptions {
   int Scale = 0;               // --scale: the window's size as a multiple of 500 x 500 (0: automatic)
   double RunSeconds = 0;       // --run-for: close the real window after this many seconds
   std::string StatsOut;        // --stats-out: tick rate and CPU share of a timed run
+  bool CheckInvariants = false;  // --check-invariants: the invariant check after every tick
 };
 
 // Parses the command line. Returns false when the program should end at once
@@ -40,6 +41,12 @@ int HostFinish(int exitCode);
 // written by the program for --state-out.
 typedef void (*STATE_WRITER)(std::string& json);
 void HostSetStateWriter(STATE_WRITER writer);
+
+// The game's invariant check: null when its state is sound, else a short text
+// naming what broke. With --check-invariants a scripted run calls it after every
+// tick and ends with exit status 3 at the first failure.
+typedef const char* (*INVARIANT_CHECK)();
+void HostSetInvariantCheck(INVARIANT_CHECK check);
 
 // Records one effect (`sound Photon.Wav`, `mci play`, ...) for --events-out.
 void HostRecordEvent(const char* kind, const std::string& details);

@@ -66,6 +66,7 @@ class HeadlessBackend : public Backend {
 
  private:
   void PostCommands();
+  bool InvariantsHold();
   void EndRun();
   bool WriteOutputs();
 
@@ -80,15 +81,17 @@ class HeadlessBackend : public Backend {
   bool ended_ = false;
   bool outputsWritten_ = false;
   bool outputsFailed_ = false;
+  bool invariantBroken_ = false;
   std::vector<UINT> stickX_;      // x positions of the sticks
   Frame frame_;
 };
 
-// The queue is empty: once the current tick has run, the clock moves on to the
+// The queue is empty: once the current tick has run (and, with
+// --check-invariants, its state has been checked), the clock moves on to the
 // next one and that tick's commands are posted, or the run ends after the last.
 void HeadlessBackend::PumpInput() {
   if (ended_ || done_ < step_) return;
-  if (done_ >= lastTick_) {
+  if (!InvariantsHold() || done_ >= lastTick_) {
     EndRun();
     return;
   }
@@ -109,6 +112,18 @@ void HeadlessBackend::PostCommands() {
     }
     PostMessageA(MainWindow(), command.Message, command.WParam, command.LParam);
   }
+}
+
+// Checks the state the tick just run has left; a broken invariant is reported
+// on stderr and ends the run with exit status 3.
+bool HeadlessBackend::InvariantsHold() {
+  INVARIANT_CHECK check = InvariantCheck();
+  if (!options_.CheckInvariants || !check || step_ < 1) return true;
+  const char* broken = check();
+  if (!broken) return true;
+  std::fprintf(stderr, "invariant broken after tick %ld: %s\n", step_, broken);
+  invariantBroken_ = true;
+  return false;
 }
 
 void HeadlessBackend::EndRun() {
@@ -225,6 +240,7 @@ int HeadlessBackend::Finish(int exitCode) {
   if (events_ && std::fclose(events_) != 0) written = false;
   events_ = nullptr;
   if (!written) std::fprintf(stderr, "zorvites: the run's outputs are incomplete\n");
+  if (invariantBroken_) return 3;
   return written ? exitCode : 1;
 }
 

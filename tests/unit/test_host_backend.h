@@ -13,6 +13,9 @@ namespace testing_host {
 class TestBackend : public host::Backend {
  public:
   DWORD Now = 0;
+  // The calendar clock in whole seconds (time()), which the game seeds its
+  // random numbers from.
+  int64_t NowSeconds = 1000000000;
   int Presents = 0;
   std::vector<std::string> Events;
   // What the player does in an open dialog; by default nothing (the dialog is
@@ -24,7 +27,7 @@ class TestBackend : public host::Backend {
   void PumpInput() override {}
   void IdleUntil(DWORD) override {}
   DWORD Milliseconds() override { return Now; }
-  int64_t Seconds() override { return 1000000000; }
+  int64_t Seconds() override { return NowSeconds; }
   void ViewSize(int* width, int* height) override {
     *width = 500;
     *height = 500;
