@@ -11,6 +11,9 @@
 #include "app/music.h"
 #include "app/resource.h"
 #include "host/dialog.h"
+#include "render3d/DRAWPOLY.h"
+#include "render3d/LOADPOLY.h"
+#include "render3d/MATH3D.h"
 #include "host/mmsystem.h"
 #include "host/window.h"
 #include "sound/MULTIMEDIA.h"
@@ -127,6 +130,8 @@ void CreateWindowObjects(HWND hWindow) {
   ScreenDC = GetDC(hWindow);
   SprDrv = new MEM_DC(500, 500);
   MidiDrv = new MCISEQ;
+  Mat = new MATRIX;
+  ShipModel = LoadObject("Ship.3-d");
   LoadBitmaps();
   Game.Status = 2;
   SprDrv->DibBlt(BackGround, 0, 0);
@@ -141,6 +146,10 @@ void DestroyWindowObjects() {
   MidiDrv = nullptr;
   delete SprDrv;
   SprDrv = nullptr;
+  delete Mat;
+  Mat = nullptr;
+  FreeObject(ShipModel);
+  ShipModel = nullptr;
 }
 
 void Paint(HWND hWindow) {
@@ -212,6 +221,18 @@ void PlayBlock(HWND hWnd) {
 void TitleBlock() {
   SprDrv->DibBlt(BackGround, 0, 0);
   YAngle = static_cast<float>(YAngle + 0.02);
+
+  // Without a model (its file could not be read) only the background and the
+  // panels are shown.
+  if (ShipModel) {
+    Mat->Identity(Mat->MainMatrix.ElemPtr);
+    Mat->Scale(1, 1, 1);
+    Mat->Rotate(XAngle, YAngle, ZAngle);
+    Mat->Translate(0, 0, static_cast<float>(Trans));
+    Mat->Transform(ShipModel);
+    Project(SprDrv, ShipModel, 100);
+    DrawObject(SprDrv, ShipModel);
+  }
   PresentFrame();
 }
 
