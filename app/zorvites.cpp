@@ -7,9 +7,12 @@
 #include "app/bonus.h"
 #include "app/cannon.h"
 #include "app/formation.h"
+#include "app/highscores.h"
 #include "app/images.h"
 #include "app/music.h"
+#include "app/panels.h"
 #include "app/resource.h"
+#include "app/settings.h"
 #include "host/dialog.h"
 #include "render3d/DRAWPOLY.h"
 #include "render3d/LOADPOLY.h"
@@ -112,6 +115,9 @@ void Command(HWND hWindow, WPARAM id) {
       break;
     case IDM_PAUSE:  // listed in the menu, does nothing
       break;
+    case IDM_HIGHSCORES:
+      DialogBoxParamA(WinApp.hInstance, MAKEINTRESOURCE(IDD_HIGHSCORES), hWindow, ScoresDlgProc, 0);
+      break;
     case IDM_STORY:
       ToggleOverlay(1);
       break;
@@ -120,6 +126,12 @@ void Command(HWND hWindow, WPARAM id) {
       break;
     case IDM_PUBLISHER:
       ToggleOverlay(2);
+      break;
+    case IDM_SETTINGS:
+      DialogBoxParamA(WinApp.hInstance, MAKEINTRESOURCE(IDD_SETTINGS), hWindow, SettingsDlgProc, 0);
+      break;
+    case IDM_ABOUT:
+      DialogBoxParamA(WinApp.hInstance, MAKEINTRESOURCE(IDD_ABOUT), hWindow, AboutDlgProc, 0);
       break;
     default:
       break;
@@ -132,6 +144,8 @@ void CreateWindowObjects(HWND hWindow) {
   MidiDrv = new MCISEQ;
   Mat = new MATRIX;
   ShipModel = LoadObject("Ship.3-d");
+  ReadInitFile(hWindow);
+  LoadScores();
   LoadBitmaps();
   Game.Status = 2;
   SprDrv->DibBlt(BackGround, 0, 0);
@@ -184,9 +198,13 @@ void PlayBlock(HWND hWnd) {
 
   HandleHeroAmmo();
 
-  if (Game.Lives < 0) {  // game over: the title view and the ending tune
+  if (Game.Lives < 0) {  // game over: the title view, the ending tune, and a name for a high score
     Game.Status = 2;
     StartTune(hWnd, 2);
+    // A tie with the tenth entry qualifies; the rest of this tick runs after the dialog.
+    if (Game.Score >= Scores[9]) {
+      DialogBoxParamA(WinApp.hInstance, MAKEINTRESOURCE(IDD_NEWHIGH), hWnd, NewHighDlgProc, 0);
+    }
   }
 
   DisplayBonus();
@@ -218,6 +236,23 @@ void PlayBlock(HWND hWnd) {
   PresentFrame();
 }
 
+// The open overlay's text panel, over the ship; any other Pause.Status draws none.
+void DrawPanel() {
+  switch (Pause.Status) {
+    case 1:
+      DisplayStory();
+      break;
+    case 2:
+      DisplayInfo();
+      break;
+    case 3:
+      DisplayCreator();
+      break;
+    default:
+      break;
+  }
+}
+
 void TitleBlock() {
   SprDrv->DibBlt(BackGround, 0, 0);
   YAngle = static_cast<float>(YAngle + 0.02);
@@ -233,6 +268,8 @@ void TitleBlock() {
     Project(SprDrv, ShipModel, 100);
     DrawObject(SprDrv, ShipModel);
   }
+
+  if (Pause.Paused) DrawPanel();
   PresentFrame();
 }
 

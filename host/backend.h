@@ -40,6 +40,7 @@ struct DialogControl {
 // backend shows it and turns the player's actions into the calls below.
 struct DialogRun {
   const DIALOG_TEMPLATE* Template = nullptr;
+  HINSTANCE Instance = nullptr;  // the resource table the template came from (its bitmaps)
   HWND Owner = nullptr;
   DLGPROC Proc = nullptr;
   std::vector<DialogControl> Controls;

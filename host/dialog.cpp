@@ -210,6 +210,7 @@ intptr_t DialogBoxParamA(HINSTANCE instance, const char* templateName, HWND owne
 
   host::DialogRun run;
   run.Template = dialog;
+  run.Instance = instance;
   run.Owner = owner;
   run.Proc = dialogProc;
   host::BuildControls(run);

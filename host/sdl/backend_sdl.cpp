@@ -15,6 +15,8 @@
 #include "host/sdl/audio_out.h"
 #include "host/sdl/beeper.h"
 #include "host/sdl/clock.h"
+#include "host/sdl/dialog_loop.h"
+#include "host/sdl/joysticks.h"
 #include "host/sdl/keymap.h"
 #include "host/sdl/menu_bar.h"
 #include "host/sdl/run_stats.h"
@@ -28,7 +30,6 @@ namespace {
 constexpr int MaxScale = 16;         // the largest --scale accepted
 constexpr int MenuBarEstimate = 20;  // per unit of scale, for choosing the scale
 constexpr int WindowFrameEstimate = 40;
-constexpr DWORD DialogPollMs = 5;
 
 // The window's scale: as asked, or the largest whole multiple that fits the display.
 int ChooseScale(int requested, const WindowSetup& setup) {
@@ -65,22 +66,6 @@ bool IsCloseRequest(const SDL_Event& event) {
          (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
 }
 
-// Sends the main window what it still receives while a dialog is open: paint,
-// size and activation, and the joystick and sequencer notifications.
-void DispatchDuringDialog() {
-  const UINT ranges[][2] = {{WM_SIZE, WM_PAINT}, {MM_JOY1MOVE, MM_MCINOTIFY}};
-  for (const auto& range : ranges) {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, range[0], range[1], PM_REMOVE)) {
-      if (msg.message == WM_QUIT) {  // for the program's own loop, after the dialog
-        PostQuitMessage(static_cast<int>(msg.wParam));
-        return;
-      }
-      DispatchMessageA(&msg);
-    }
-  }
-}
-
 class SdlBackend final : public Backend {
  public:
   explicit SdlBackend(const HostOptions& options) : options_(options), audio_(options.NoMidi) {}
@@ -106,14 +91,16 @@ class SdlBackend final : public Backend {
     return audio_.StartMusic(std::move(song), fromUs, playId);
   }
   void StopMusic() override { audio_.StopMusic(); }
+  UINT JoystickCount() override { return joysticks_.Count(); }
+  bool JoystickPosition(UINT id, JOYINFO* info) override { return joysticks_.Position(id, info); }
+  void CaptureJoystick(HWND window, UINT id) override { joysticks_.Capture(window, id); }
   int Finish(int exitCode) override;
 
  private:
   void HandleEvent(const SDL_Event& event);
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void HandleKey(const SDL_KeyboardEvent& key);
-  void HandleDialogEvent(const SDL_Event& event, DialogRun& dialog, bool* closeMain);
-  void PumpDialog(DialogRun& dialog, bool* closeMain);
+  bool HandleDialogEvent(const SDL_Event& event);
   void RequestClose();
   void Shutdown();
 
@@ -124,6 +111,7 @@ class SdlBackend final : public Backend {
   sdl::RunStats stats_;
   sdl::Beeper beeper_;
   sdl::AudioOut audio_;
+  sdl::Joysticks joysticks_{PostToQueue};
   bool videoStarted_ = false;
   bool closePosted_ = false;  // a WM_CLOSE for the window is on its way
   bool runTimeUp_ = false;
@@ -139,6 +127,10 @@ bool SdlBackend::OpenWindow(const WindowSetup& setup) {
     return false;
   }
   videoStarted_ = true;
+  const char* joystickError = nullptr;
+  if (!joysticks_.Start(&joystickError)) {
+    std::fprintf(stderr, "zorvites: no joysticks: %s\n", joystickError ? joystickError : "");
+  }
   menu_ = sdl::MenuBar(setup.Menu);
   std::string error;
   if (!screen_.Open(setup, ChooseScale(options_.Scale, setup), &menu_, &error)) {
@@ -175,6 +167,7 @@ void SdlBackend::PumpInput() {
 }
 
 void SdlBackend::HandleEvent(const SDL_Event& event) {
+  if (joysticks_.HandleEvent(event)) return;
   if (IsCloseRequest(event)) {
     RequestClose();
   } else if (event.type == SDL_WINDOWEVENT) {
@@ -257,35 +250,13 @@ void SdlBackend::SetScreenSaver(bool enabled) {
   }
 }
 
-void SdlBackend::HandleDialogEvent(const SDL_Event& event, DialogRun& dialog, bool* closeMain) {
-  if (IsCloseRequest(event)) {
-    dialog.Close();
-    *closeMain = true;
-  } else if (event.type == SDL_WINDOWEVENT) {
-    HandleWindowEvent(event.window);
-  } else if (event.type == SDL_KEYDOWN && !event.key.repeat) {
-    SDL_Keycode key = event.key.keysym.sym;
-    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) dialog.PressEnter();
-    if (key == SDLK_ESCAPE) dialog.PressEscape();
-  }
-}
-
-// One pass of the dialog loop: the player's input and the clicks the drawing
-// thread saw, all under the UI lock, since the dialog's controls are drawn from.
-void SdlBackend::PumpDialog(DialogRun& dialog, bool* closeMain) {
-  auto hold = screen_.LockUi();
-  SDL_Event event;
-  while (!dialog.Ended && SDL_PollEvent(&event)) {
-    screen_.ProcessUiEvent(event);
-    HandleDialogEvent(event, dialog, closeMain);
-  }
-  sdl::DialogAction action = screen_.TakeDialogAction();
-  if (dialog.Ended) return;
-  if (action.ClickedId >= 0) {
-    dialog.Click(action.ClickedId);
-  } else if (action.CloseBox) {
-    dialog.Close();
-  }
+// An event that an open dialog leaves to the main window. True when it asks
+// the window to close.
+bool SdlBackend::HandleDialogEvent(const SDL_Event& event) {
+  if (joysticks_.HandleEvent(event)) return false;  // its messages reach the window behind
+  if (IsCloseRequest(event)) return true;
+  if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
+  return false;
 }
 
 void SdlBackend::RunDialog(DialogRun& dialog) {
@@ -294,24 +265,11 @@ void SdlBackend::RunDialog(DialogRun& dialog) {
     return;
   }
   ++dialogDepth_;
-  DialogRun* outer = nullptr;
-  {
-    auto hold = screen_.LockUi();
-    outer = screen_.Dialog();
-    screen_.SetDialog(&dialog);
-  }
-  screen_.Nudge();
-  bool closeMain = false;
-  while (!dialog.Ended) {
-    PumpDialog(dialog, &closeMain);
-    DispatchDuringDialog();
-    clock_.SleepUntil(clock_.Milliseconds() + DialogPollMs);
-  }
-  {
-    auto hold = screen_.LockUi();
-    screen_.SetDialog(outer);
-  }
-  screen_.Nudge();
+  sdl::DialogLoopHost host;
+  host.View = &screen_;
+  host.Clock = &clock_;
+  host.OtherEvent = [this](const SDL_Event& event) { return HandleDialogEvent(event); };
+  bool closeMain = sdl::RunDialogLoop(dialog, host);
   --dialogDepth_;
   if (closeMain) RequestClose();
 }
@@ -330,6 +288,7 @@ void SdlBackend::Shutdown() {
   screen_.Close();
   beeper_.Close();
   audio_.Close();
+  joysticks_.Stop();
   if (videoStarted_) SDL_Quit();
   videoStarted_ = false;
 }

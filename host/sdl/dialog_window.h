@@ -1,20 +1,29 @@
-// The open dialog as a plain ImGui window over the game: its caption, its
-// texts and its push buttons. Drawn by the drawing thread; what the player does
-// is collected for the game's thread, which runs the dialog's procedure.
+// The open dialog drawn with ImGui over the game's last frame, laid out from
+// its template in dialog units of the dialog font. Drawn by the drawing thread
+// under the UI lock; what the player does goes into the view's inputs for the
+// game's thread, which runs the dialog's procedure.
 #pragma once
 
-#include "host/backend.h"
+#include "host/sdl/dialog_bitmaps.h"
+#include "host/sdl/dialog_view.h"
+
+struct ImFont;
 
 namespace host::sdl {
 
-// What the player did in the dialog window since the game's thread last looked.
-struct DialogAction {
-  int ClickedId = -1;     // a push button, -1 for none
-  bool CloseBox = false;  // the dialog window's close box
+struct DialogLook {
+  ImFont* Font = nullptr;  // the dialog font at 8 points; null: ImGui's current font
+  int Scale = 1;           // the window's scale: pictures are shown this many times their size
+  float ClientTop = 0;     // the top of the main window's client area, below the menu bar
+  SDL_Renderer* Renderer = nullptr;
+  DialogBitmaps* Bitmaps = nullptr;
 };
 
-// Draws the dialog into the current ImGui frame, centred over the window, and
-// records a button click or the close box in *action.
-void DrawDialogWindow(const DialogRun& dialog, DialogAction* action);
+// The dialog's base units: the dialog font's average character width and cell height.
+DialogUnits MeasureDialogUnits(ImFont* font);
+
+// Draws the dialog into the current ImGui frame and records the player's
+// clicks, typing and the close box in view.Inputs.
+void DrawDialogWindow(DialogView& view, const DialogLook& look);
 
 }  // namespace host::sdl

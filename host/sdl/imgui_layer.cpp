@@ -49,6 +49,28 @@ float LoadMenuFont(float scale) {
   return config.SizePixels;
 }
 
+// The dialog font: DejaVu Sans standing in for the classic 8-point dialog face.
+// ImGui sizes a font by its cell (ascent + descent); DejaVu Sans's cell is
+// (1901 + 483) / 2048 of its em. An 8-point font at 96 pixels per inch has an em
+// of 10.67 pixels and so a cell of 13 pixels, rounded up as the system rounds
+// a font's cell, which is also the cell of the classic dialog face.
+const char* const DialogFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr double DialogFontPoints = 8.0;
+constexpr double DejaVuCellPerEm = (1901.0 + 483.0) / 2048.0;
+
+ImFont* LoadDialogFont(float scale) {
+  ImGuiIO& io = ImGui::GetIO();
+  double em = DialogFontPoints * 96.0 / 72.0 * scale;
+  float cell = float(std::ceil(em * DejaVuCellPerEm - 1e-6));
+  if (FILE* probe = std::fopen(DialogFontFile, "rb")) {
+    std::fclose(probe);
+    if (ImFont* font = io.Fonts->AddFontFromFileTTF(DialogFontFile, cell)) return font;
+  }
+  ImFontConfig config;
+  config.SizePixels = cell;
+  return io.Fonts->AddFontDefault(&config);
+}
+
 }  // namespace
 
 void ImGuiLayer::Create(int scale) {
@@ -65,6 +87,8 @@ void ImGuiLayer::Create(int scale) {
   io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
   SetStyle(float(scale));
   float fontPixels = LoadMenuFont(float(scale));
+  dialogFont_ = LoadDialogFont(float(scale));
+  scale_ = scale;
   // The height ImGui gives the main menu bar: one line of the font plus padding.
   barHeight_ = int(std::lround(fontPixels + 2.0f * ImGui::GetStyle().FramePadding.y));
 }
@@ -93,6 +117,7 @@ void ImGuiLayer::Destroy() {
   if (created_) {
     ImGui::DestroyContext();
     created_ = false;
+    dialogFont_ = nullptr;
   }
 }
 

@@ -5,6 +5,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 union SDL_Event;
+struct ImFont;
 
 namespace host::sdl {
 
@@ -19,6 +20,9 @@ class ImGuiLayer {
   void Create(int scale);
   // The height of the main menu bar in window pixels (known after Create).
   int MenuBarHeight() const { return barHeight_; }
+  // The font of dialogs, at the size of an 8-point dialog font (known after Create).
+  ImFont* DialogFont() const { return dialogFont_; }
+  int Scale() const { return scale_; }
   // Connects the context to the window and its renderer, and lets go of them.
   bool Attach(SDL_Window* window, SDL_Renderer* renderer);
   void Detach();
@@ -34,6 +38,8 @@ class ImGuiLayer {
   bool created_ = false;
   bool attached_ = false;
   int barHeight_ = 0;
+  int scale_ = 1;
+  ImFont* dialogFont_ = nullptr;
 };
 
 }  // namespace host::sdl

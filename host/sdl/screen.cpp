@@ -5,11 +5,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 
-#include "host/host.h"
 #include "host/sdl/menu_bar.h"
 
 namespace host::sdl {
@@ -68,13 +66,7 @@ void Screen::Show() {
 
 void Screen::SetIcon(const BITMAP_RESOURCE* icon) {
   if (!window_ || !icon) return;
-  SDL_RWops* file = nullptr;
-  if (icon->Data && icon->Size <= size_t(INT_MAX)) {
-    file = SDL_RWFromConstMem(icon->Data, int(icon->Size));
-  } else if (!icon->Data && icon->FileName) {
-    file = SDL_RWFromFile(HostResolveDataPath(icon->FileName).c_str(), "rb");
-  }
-  SDL_Surface* image = file ? SDL_LoadBMP_RW(file, 1) : nullptr;
+  SDL_Surface* image = LoadBitmapResource(*icon);
   if (!image) {
     std::fprintf(stderr, "zorvites: no window icon: %s\n", SDL_GetError());
     return;
@@ -140,17 +132,6 @@ void Screen::Nudge() {
 }
 
 void Screen::ProcessUiEvent(const SDL_Event& event) { ui_.ProcessEvent(event); }
-
-void Screen::SetDialog(DialogRun* dialog) {
-  dialog_ = dialog;
-  dialogAction_ = DialogAction();
-}
-
-DialogAction Screen::TakeDialogAction() {
-  DialogAction action = dialogAction_;
-  dialogAction_ = DialogAction();
-  return action;
-}
 
 std::vector<UINT> Screen::TakeChosenCommands() {
   std::vector<UINT> chosen;

@@ -66,11 +66,10 @@ class Screen {
   void ProcessUiEvent(const SDL_Event& event);
   // Asks for a new drawing after input that the UI may show.
   void Nudge();
-  // Under the UI lock: the dialog to draw over the game (null: none), and what
-  // the player did in it.
-  void SetDialog(DialogRun* dialog);
-  DialogRun* Dialog() const { return dialog_; }
-  DialogAction TakeDialogAction();
+  // Under the UI lock: the dialog to draw over the game (null: none). The
+  // player's actions in it go into its inputs.
+  void SetDialog(DialogView* dialog) { dialog_ = dialog; }
+  DialogView* Dialog() const { return dialog_; }
   // Under the UI lock: the ids of the menu items chosen since the last call.
   std::vector<UINT> TakeChosenCommands();
 
@@ -115,8 +114,8 @@ class Screen {
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0;
   int textureHeight_ = 0;
-  DialogRun* dialog_ = nullptr;
-  DialogAction dialogAction_;
+  DialogView* dialog_ = nullptr;
+  DialogBitmaps bitmaps_;  // the drawing thread's textures of dialog pictures
   std::vector<UINT> chosen_;
   std::string rendererName_ = "none";
 

@@ -107,6 +107,7 @@ void Screen::DrawingThread(std::string* error) {
   if (ok) DrawLoop();
   auto hold = LockUi();
   ui_.Detach();
+  bitmaps_.Clear();
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   texture_ = nullptr;
@@ -201,7 +202,15 @@ void Screen::DrawUi() {
   if (menu_ && !menu_->Empty()) {
     menu_->Draw([this](UINT id) { chosen_.push_back(id); }, dialog_ == nullptr);
   }
-  if (dialog_) DrawDialogWindow(*dialog_, &dialogAction_);
+  if (dialog_) {
+    DialogLook look;
+    look.Font = ui_.DialogFont();
+    look.Scale = ui_.Scale();
+    look.ClientTop = float(menuBarHeight_);
+    look.Renderer = renderer_;
+    look.Bitmaps = &bitmaps_;
+    DrawDialogWindow(*dialog_, look);
+  }
   ui_.EndFrame();
   keepDrawing_ = dialog_ != nullptr || (menu_ && menu_->IsOpen());
 }

@@ -1,0 +1,155 @@
+// The modal loop of a dialog in the real window. Each pass takes the player's
+// input under the UI lock, then hands it to the dialog's procedure without the
+// lock (the procedure may open another dialog), then shows the dialog as the
+// procedure left it.
+#include "host/sdl/dialog_loop.h"
+
+#include <SDL.h>
+
+#include "host/mmsystem.h"
+#include "host/sdl/clock.h"
+#include "host/sdl/screen.h"
+#include "host/window.h"
+
+namespace host::sdl {
+
+namespace {
+
+constexpr DWORD DialogPollMs = 5;
+
+int LastSerial = 0;  // each dialog shown gets its own, so its window opens afresh
+
+// The keys the dialog takes; false for any other.
+bool DialogKeyOf(const SDL_KeyboardEvent& key, DialogKey* dialogKey) {
+  switch (key.keysym.sym) {
+    case SDLK_TAB:
+      *dialogKey = (key.keysym.mod & KMOD_SHIFT) ? DialogKey::BackTab : DialogKey::Tab;
+      return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      *dialogKey = DialogKey::Enter;
+      return !key.repeat;
+    case SDLK_ESCAPE:
+      *dialogKey = DialogKey::Escape;
+      return !key.repeat;
+    case SDLK_SPACE:
+      *dialogKey = DialogKey::Space;
+      return !key.repeat;
+    case SDLK_UP:
+      *dialogKey = DialogKey::Up;
+      return true;
+    case SDLK_DOWN:
+      *dialogKey = DialogKey::Down;
+      return true;
+    case SDLK_LEFT:
+      *dialogKey = DialogKey::Left;
+      return true;
+    case SDLK_RIGHT:
+      *dialogKey = DialogKey::Right;
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Keys that never reach ImGui while a dialog is open: in a text field Escape
+// would undo the typing and Enter and Tab would move on by ImGui's own rules.
+bool IsDialogOnlyKey(SDL_Keycode key) {
+  return key == SDLK_TAB || key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE;
+}
+
+bool IsUiOnlyEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_TEXTEDITING:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TakeKey(DialogView& view, const SDL_KeyboardEvent& key) {
+  DialogKey dialogKey;
+  if (!DialogKeyOf(key, &dialogKey)) return;
+  // In a text field, Space and the arrows edit the text.
+  bool textKey = dialogKey != DialogKey::Tab && dialogKey != DialogKey::BackTab &&
+                 dialogKey != DialogKey::Enter && dialogKey != DialogKey::Escape;
+  if (textKey && view.IsEdit(view.Focus)) return;
+  view.PressKey(dialogKey);
+}
+
+// Under the UI lock: every waiting event, to ImGui and the dialog's keys.
+void PumpEvents(Screen& screen, DialogView& view, const DialogLoopHost& host, bool* closeMain) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    bool isKey = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
+    if (!(isKey && IsDialogOnlyKey(event.key.keysym.sym))) screen.ProcessUiEvent(event);
+    if (event.type == SDL_KEYDOWN) {
+      TakeKey(view, event.key);
+    } else if (!IsUiOnlyEvent(event) && host.OtherEvent && host.OtherEvent(event)) {
+      view.Inputs.push_back({DialogInput::CloseBox, 0, {}});
+      *closeMain = true;
+    }
+  }
+}
+
+// Sends the main window what it still receives while a dialog is open: paint,
+// size and activation, and the joystick and sequencer notifications.
+void DispatchDuringDialog() {
+  const UINT ranges[][2] = {{WM_SIZE, WM_PAINT}, {MM_JOY1MOVE, MM_MCINOTIFY}};
+  for (const auto& range : ranges) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, range[0], range[1], PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {  // for the program's own loop, after the dialog
+        PostQuitMessage(static_cast<int>(msg.wParam));
+        return;
+      }
+      DispatchMessageA(&msg);
+    }
+  }
+}
+
+}  // namespace
+
+bool RunDialogLoop(DialogRun& dialog, const DialogLoopHost& host) {
+  Screen& screen = *host.View;
+  DialogView view;
+  view.Serial = ++LastSerial;
+  view.Publish(dialog);
+  DialogView* outer = nullptr;
+  {
+    auto hold = screen.LockUi();
+    outer = screen.Dialog();
+    screen.SetDialog(&view);
+  }
+  screen.Nudge();
+  bool closeMain = false;
+  while (!dialog.Ended) {
+    std::vector<DialogInput> inputs;
+    {
+      auto hold = screen.LockUi();
+      PumpEvents(screen, view, host, &closeMain);
+      inputs = view.TakeInputs();
+    }
+    ApplyDialogInputs(dialog, inputs);
+    if (!dialog.Ended) {
+      auto hold = screen.LockUi();
+      view.Publish(dialog);
+    }
+    DispatchDuringDialog();
+    host.Clock->SleepUntil(host.Clock->Milliseconds() + DialogPollMs);
+  }
+  {
+    auto hold = screen.LockUi();
+    screen.SetDialog(outer);
+  }
+  screen.Nudge();
+  return closeMain;
+}
+
+}  // namespace host::sdl

@@ -1,0 +1,30 @@
+// The nested loop of a modal dialog in the real window: the player's input
+// goes to the dialog, the main window keeps its paint, size, joystick and
+// sequencer messages, and no tick runs until the dialog has ended.
+#pragma once
+
+#include <functional>
+
+#include "host/backend.h"
+
+union SDL_Event;
+
+namespace host::sdl {
+
+class Screen;
+class MonotonicClock;
+
+struct DialogLoopHost {
+  Screen* View = nullptr;
+  MonotonicClock* Clock = nullptr;
+  // An event the dialog does not take itself (window and joystick events, a
+  // request to quit). Returns true when it asks the main window to close.
+  std::function<bool(const SDL_Event&)> OtherEvent;
+};
+
+// Shows the dialog over the game and runs it until it has ended (WM_INITDIALOG
+// has been sent already). Returns true when the main window was asked to close
+// meanwhile; the dialog then got its close box.
+bool RunDialogLoop(DialogRun& dialog, const DialogLoopHost& host);
+
+}  // namespace host::sdl

@@ -1,0 +1,85 @@
+// What the real window shows of an open dialog, and what the player did in it:
+// a copy of the dialog's controls that the drawing thread draws and the game's
+// thread refreshes, the keyboard focus with its Tab order, and the player's
+// actions in the order they happened. Pure logic: no SDL, no ImGui.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/backend.h"
+
+namespace host::sdl {
+
+// Dialog units in pixels for a dialog font whose average character width
+// (over A-Z and a-z) is BaseX and whose cell height is BaseY: a horizontal unit
+// is a quarter of BaseX, a vertical unit an eighth of BaseY, rounded to the
+// nearest pixel.
+struct DialogUnits {
+  int BaseX = 0;
+  int BaseY = 0;
+  int X(int units) const;
+  int Y(int units) const;
+};
+
+// The average width of 52 letters as a base unit, rounded as the base units
+// of a dialog font are: (total / 26 + 1) / 2.
+int AverageCharWidth(double widthOf52Letters);
+
+struct ControlView {
+  const CONTROL_TEMPLATE* Template = nullptr;
+  std::string Text;
+  bool Enabled = true;
+  bool Checked = false;
+  std::vector<std::string> Items;
+  const BITMAP_RESOURCE* Bitmap = nullptr;  // picture controls
+};
+
+// One thing the player did, for the game's thread to hand to the dialog.
+struct DialogInput {
+  enum Kind { Click, CloseBox, Enter, Escape, SetText };
+  Kind What;
+  int Id = 0;
+  std::string Text;
+};
+
+// The keys a dialog takes from the keyboard itself.
+enum class DialogKey { Tab, BackTab, Enter, Escape, Space, Up, Down, Left, Right };
+
+struct DialogView {
+  const DIALOG_TEMPLATE* Template = nullptr;
+  int Serial = 0;  // tells the drawing thread that a new dialog has appeared
+  std::vector<ControlView> Controls;
+  int Focus = -1;           // index of the control with the keyboard focus, -1: none
+  bool FocusMoved = false;  // by the keyboard: the drawing thread follows with the caret
+  std::vector<DialogInput> Inputs;
+
+  // Copies the dialog's controls as they are now. Text typed into an edit
+  // field that the game's thread has not taken yet is kept. The focus stays
+  // where it is while that control can have it; otherwise it goes to the next
+  // control that can (at first: the first one in tab order).
+  void Publish(const DialogRun& run);
+  // A key pressed while the dialog has the keyboard: Tab and Shift+Tab move the
+  // focus in template order over enabled tab stops; Enter presses the focused
+  // push button or else the default one; Escape is Cancel; Space presses the
+  // focused button or radio button; the arrows move within a radio group and
+  // turn the radio button they reach on.
+  void PressKey(DialogKey key);
+  // The player typed into edit field `index`; replaces text typed before and not yet taken.
+  void Typed(int index, const std::string& text);
+  // A mouse click on a button or radio button, which takes the focus.
+  void Clicked(int index);
+  std::vector<DialogInput> TakeInputs();
+
+  bool CanFocus(int index) const;
+  bool IsEdit(int index) const;
+
+ private:
+  int NextFocus(int from, int step) const;
+  void MoveInGroup(int step);
+};
+
+// Hands the player's actions to the dialog in order, until it has ended.
+void ApplyDialogInputs(DialogRun& run, const std::vector<DialogInput>& inputs);
+
+}  // namespace host::sdl

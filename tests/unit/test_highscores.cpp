@@ -1,0 +1,224 @@
+// The high-score table: how an entry of the settings file is read, where a new
+// score goes, what is written, and the two dialogs from the first score line
+// to the table shown after the name is taken.
+#include <climits>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/Zorvites.h"
+#include "app/highscores.h"
+#include "app/resource.h"
+#include "host/dialog.h"
+#include "host/window.h"
+#include "test_profile_fixture.h"
+
+namespace {
+
+using testing_profile::ProfileTest;
+
+class HighScores : public ProfileTest {
+ protected:
+  void SetUp() override {
+    ProfileTest::SetUp();
+    std::memset(Names, 0, sizeof Names);
+    std::memset(Scores, 0, sizeof Scores);
+    WinApp.hInstance = InstanceFromResources(&AppResources);
+  }
+
+  // A Scores section with these values under High1, High2, ...
+  void PutTable(const std::vector<std::string>& values) {
+    std::string text = "[Scores]\n";
+    for (size_t i = 0; i < values.size(); ++i) {
+      text += "High" + std::to_string(i + 1) + "=" + values[i] + "\n";
+    }
+    Put(text);
+  }
+
+  // Scores 1000, 900, ... 100 with names A ... J.
+  void PutFullTable() {
+    std::vector<std::string> values;
+    for (int i = 0; i < 10; ++i) {
+      values.push_back(std::to_string(1000 - 100 * i) + ", " + std::string(1, char('A' + i)));
+    }
+    PutTable(values);
+  }
+
+  std::vector<std::string> NameList() const {
+    return std::vector<std::string>(std::begin(Names), std::end(Names));
+  }
+};
+
+TEST_F(HighScores, EntriesAreReadAsScoreThenTheFieldAfterTheFirstCommas) {
+  struct Case {
+    const char* Value;  // nullptr: no key at all
+    int Score;
+    const char* Name;
+  };
+  const std::string longName(60, 'x');
+  const std::string longValue = "3, " + longName;
+  const Case cases[] = {
+      {"1250, Ann", 1250, "Ann"},
+      {"1250,Ann", 1250, "Ann"},          // only a blank is dropped
+      {"1250,  Ann", 1250, " Ann"},       // and only one
+      {"-40, Bo", -40, "Bo"},
+      {"  12 , Ed  ", 12, "Ed"},          // blanks around the value are trimmed
+      {"5,,, Cy, Dee", 5, "Cy"},          // a run of commas, and the name ends at the next
+      {",, Ann", 0, ""},                  // leading commas skipped: " Ann" is the first field
+      {"77", 77, ""},                     // no second field
+      {"77,", 77, ""},
+      {"77, ", 77, ""},                   // trimmed to "77,"
+      {"abc, Fay", 0, "Fay"},
+      {"+8x, Gus", 8, "Gus"},
+      {"99999999999, Big", INT_MAX, "Big"},   // held at the range's end, not overflowed
+      {"-99999999999, Neg", INT_MIN, "Neg"},
+      {nullptr, 0, ""},                   // "Unknown"
+      {longValue.c_str(), 3, ""},         // filled in below: the value is cut to 49 characters
+  };
+  for (const Case& c : cases) {
+    if (c.Value) {
+      PutTable({c.Value});
+    } else {
+      Put("[Scores]\nOther=1, Zed\n");
+    }
+    std::strcpy(Names[0], "stale");
+    Scores[0] = -1;
+    LoadScores();
+    EXPECT_EQ(Scores[0], c.Score) << (c.Value ? c.Value : "(missing)");
+    std::string expected = c.Value == longValue.c_str() ? longName.substr(0, 46) : c.Name;
+    EXPECT_EQ(Names[0], expected) << (c.Value ? c.Value : "(missing)");
+    EXPECT_EQ(Scores[9], 0);
+    EXPECT_STREQ(Names[9], "") << "a missing entry has an empty name";
+  }
+}
+
+TEST_F(HighScores, NewScoreGoesAboveTheFirstEntryItDoesNotFallShortOf) {
+  PutFullTable();
+  LoadScores();
+  char tie[] = "Tie";
+  AddHigh(tie, 100);  // equal to the tenth: replaces it
+  EXPECT_EQ(Scores[9], 100);
+  EXPECT_STREQ(Names[9], "Tie");
+  EXPECT_STREQ(Names[8], "I");
+
+  char top[] = "Top";
+  AddHigh(top, 1000);  // equal to the first: goes above it
+  EXPECT_EQ(NameList(), (std::vector<std::string>{"Top", "A", "B", "C", "D", "E", "F", "G", "H",
+                                                  "I"}));
+  EXPECT_EQ(Read("Scores", "High1", "?", 50), "1000, Top");
+  EXPECT_EQ(Read("Scores", "High2", "?", 50), "1000, A");
+  EXPECT_EQ(Read("Scores", "High10", "?", 50), "200, I");
+
+  // Lower than every entry: nothing changes, not even the file's bytes.
+  std::string before = Take();
+  backend_->Events.clear();
+  char low[] = "Low";
+  AddHigh(low, 199);
+  EXPECT_EQ(Take(), before);
+  EXPECT_TRUE(backend_->Events.empty());
+  EXPECT_STREQ(Names[9], "I");
+}
+
+TEST_F(HighScores, HandEditedOrderIsKeptAndInsertionTakesTheFirstNotGreater) {
+  PutTable({"100, Low", "500, High", "300, Mid"});
+  LoadScores();
+  EXPECT_EQ((std::vector<int>(Scores, Scores + 3)), (std::vector<int>{100, 500, 300}));
+  char name[] = "New";
+  AddHigh(name, 400);
+  EXPECT_EQ((std::vector<int>(Scores, Scores + 4)), (std::vector<int>{400, 100, 500, 300}));
+  EXPECT_STREQ(Names[0], "New");
+}
+
+TEST_F(HighScores, SavedEntriesReadBackTheSameWhateverTheRepeats) {
+  char ann[] = "Ann";
+  AddHigh(ann, 1250);  // no file yet: all ten keys are written, in rank order
+  ASSERT_EQ(backend_->Events.size(), 10u);
+  EXPECT_EQ(backend_->Events[0], "profile Scores High1 1250, Ann");
+  EXPECT_EQ(backend_->Events[1], "profile Scores High2 0, ");
+  EXPECT_EQ(backend_->Events[9], "profile Scores High10 0, ");
+  for (int round = 0; round < 3; ++round) {
+    LoadScores();
+    EXPECT_STREQ(Names[0], "Ann");
+    EXPECT_EQ(Scores[0], 1250);
+    EXPECT_STREQ(Names[1], "");
+    char none[] = "";
+    AddHigh(none, 0);  // saves the whole table again
+    EXPECT_EQ(Read("Scores", "High1", "?", 50), "1250, Ann");
+  }
+
+  // A comma in a name is saved, but the name comes back cut at it.
+  char smith[] = "Smith, John";
+  AddHigh(smith, 2000);
+  EXPECT_EQ(Read("Scores", "High1", "?", 50), "2000, Smith, John");
+  LoadScores();
+  EXPECT_STREQ(Names[0], "Smith");
+
+  // A long name is stored cut to 49 characters.
+  std::string longName(70, 'n');
+  AddHigh(longName.data(), 3000);
+  EXPECT_EQ(std::string(Names[0]), longName.substr(0, 49));
+  EXPECT_EQ(Read("Scores", "High1", "?", 100), "3000, " + longName.substr(0, 49));
+}
+
+// The player of the two dialogs: a name typed, then closed by `close`; the
+// High Scores dialog that follows is looked at and closed with OK.
+struct Seen {
+  std::string ScoreLine;
+  std::vector<std::string> ListedNames;
+  std::vector<std::string> ListedScores;
+};
+
+TEST_F(HighScores, NewHighDialogTakesTheNameHoweverClosedAndShowsTheTable) {
+  for (bool closeBox : {false, true}) {
+    PutFullTable();
+    LoadScores();
+    backend_->Events.clear();
+    Game.Score = 850;
+    Seen seen;
+    backend_->Player = [&](host::DialogRun& run) {
+      if (run.Template->Id == IDD_NEWHIGH) {
+        seen.ScoreLine = run.Find(IDC_SCORE_LINE)->Text;
+        run.SetText(IDC_NAME_EDIT, "Ann");
+        closeBox ? run.Close() : run.Click(IDOK);
+      } else if (run.Template->Id == IDD_HIGHSCORES) {
+        seen.ListedNames = run.Find(IDC_NAME_LIST)->Items;
+        seen.ListedScores = run.Find(IDC_SCORE_LIST)->Items;
+        run.Click(IDOK);
+      }
+    };
+    intptr_t result = DialogBoxParamA(WinApp.hInstance, MAKEINTRESOURCE(IDD_NEWHIGH), nullptr,
+                                      NewHighDlgProc, 0);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(seen.ScoreLine, "High Score: 850");
+    EXPECT_EQ(seen.ListedNames, (std::vector<std::string>{"A", "B", "Ann", "C", "D", "E", "F", "G",
+                                                          "H", "I"}))
+        << (closeBox ? "close box" : "OK");
+    EXPECT_EQ(seen.ListedScores, (std::vector<std::string>{"1000", "900", "850", "800", "700",
+                                                           "600", "500", "400", "300", "200"}))
+        << "the table is listed in file order";
+    ASSERT_GE(backend_->Events.size(), 14u);
+    EXPECT_EQ(backend_->Events.front(), "dialog 5 open");
+    EXPECT_EQ(backend_->Events[1], "profile Scores High1 1000, A");
+    EXPECT_EQ(backend_->Events[3], "profile Scores High3 850, Ann");
+    EXPECT_EQ(backend_->Events[11], "dialog 4 open");
+    EXPECT_EQ(backend_->Events.back(), "dialog 5 end 1");
+  }
+}
+
+TEST_F(HighScores, ScoresDialogReReadsTheFile) {
+  PutTable({"7, Zoe"});
+  std::strcpy(Names[0], "in memory");
+  std::vector<std::string> listed;
+  backend_->Player = [&](host::DialogRun& run) {
+    listed = run.Find(IDC_NAME_LIST)->Items;
+    run.Close();  // the close box ends it too
+  };
+  EXPECT_EQ(DialogBoxParamA(WinApp.hInstance, MAKEINTRESOURCE(IDD_HIGHSCORES), nullptr,
+                            ScoresDlgProc, 0),
+            1);
+  ASSERT_EQ(listed.size(), 10u);
+  EXPECT_EQ(listed[0], "Zoe");
+  EXPECT_EQ(listed[1], "");
+}
+
+}  // namespace
