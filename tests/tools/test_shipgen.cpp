@@ -8,13 +8,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <numeric>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,6 +42,38 @@ struct ParsedModel {
   std::vector<std::string> Errors;
 };
 
+// Whole-line matchers for the three line forms of the clean file; each fills
+// its numbers only when the line is exactly that form.
+bool WholeLine(const std::string& line, int used) { return used == static_cast<int>(line.size()); }
+
+bool MatchVertex(const std::string& line, int* n, double point[3]) {
+  int x = 0, y = 0, z = 0, used = -1;
+  if (std::sscanf(line.c_str(), "VERT%d <%d,%d,%d>%n", n, &x, &y, &z, &used) != 4) return false;
+  point[0] = x;
+  point[1] = y;
+  point[2] = z;
+  return *n >= 0 && WholeLine(line, used);
+}
+
+bool MatchPolygon(const std::string& line, int* n, int* count, std::vector<int>* corners) {
+  int used = -1;
+  if (std::sscanf(line.c_str(), "POLY%d %d %n", n, count, &used) != 2 || used < 0) return false;
+  for (size_t at = static_cast<size_t>(used);;) {
+    if (at >= line.size() || !std::isdigit(static_cast<unsigned char>(line[at]))) return false;
+    size_t digits = 0;
+    corners->push_back(std::stoi(line.substr(at), &digits));
+    at += digits;
+    if (at == line.size()) return *n >= 0;
+    if (line[at++] != ',') return false;
+  }
+}
+
+bool MatchColour(const std::string& line, int rgb[3]) {
+  int used = -1;
+  return std::sscanf(line.c_str(), "RGB %d,%d,%d%n", &rgb[0], &rgb[1], &rgb[2], &used) == 3 &&
+         WholeLine(line, used);
+}
+
 // Reads the clean form the tool writes: a header block with the counts, then
 // between BEGIN and END one line per corner and one line per face, each face
 // followed by its own three-line colour block.
@@ -49,10 +82,6 @@ ParsedModel Parse(const std::string& text) {
   std::istringstream in(text);
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
-  const std::regex vert(R"(VERT(\d+) <(-?\d+),(-?\d+),(-?\d+)>)");
-  const std::regex poly(R"(POLY(\d+) (\d+) (\d+(?:,\d+)*))");
-  const std::regex rgb(R"(RGB (\d+),(\d+),(\d+))");
-  std::smatch match;
   size_t i = 0;
   for (; i < lines.size() && lines[i] != "BEGIN"; ++i) {
     if (lines[i].rfind("VERTICES=", 0) == 0) m.DeclaredVertices = std::stol(lines[i].substr(9));
@@ -67,34 +96,29 @@ ParsedModel Parse(const std::string& text) {
   m.Faces.resize(m.DeclaredPolygons);
   for (++i; i < lines.size() && lines[i] != "END"; ++i) {
     const std::string& line = lines[i];
-    if (std::regex_match(line, match, vert)) {
-      size_t n = std::stoul(match[1]);
+    int number = -1;
+    double point[3];
+    if (MatchVertex(line, &number, point)) {
+      size_t n = static_cast<size_t>(number);
       if (n >= m.Points.size() || m.PointSeen[n]) {
         m.Errors.push_back("bad or repeated: " + line);
         continue;
       }
-      m.Points[n] = {std::stod(match[2]), std::stod(match[3]), std::stod(match[4])};
+      m.Points[n] = {point[0], point[1], point[2]};
       m.PointSeen[n] = true;
       continue;
     }
     bool block = i + 3 < lines.size() && lines[i + 1] == "{" && lines[i + 3] == "}";
-    std::smatch colour;
-    if (!std::regex_match(line, match, poly) || !block ||
-        !std::regex_match(lines[i + 2], colour, rgb)) {
+    ParsedFace face;
+    int count = 0;
+    if (!MatchPolygon(line, &number, &count, &face.Corners) || !block ||
+        !MatchColour(lines[i + 2], face.Rgb)) {
       m.Errors.push_back("not a corner, nor a face with a colour block: " + line);
       continue;
     }
-    size_t n = std::stoul(match[1]);
-    ParsedFace face;
-    std::string list = match[3];
-    for (size_t at = 0; at < list.size();) {
-      size_t used = 0;
-      face.Corners.push_back(std::stoi(list.substr(at), &used));
-      at += used + 1;
-    }
-    for (int c = 0; c < 3; ++c) face.Rgb[c] = std::stoi(colour[c + 1]);
+    size_t n = static_cast<size_t>(number);
     if (n >= m.Faces.size() || !m.Faces[n].Corners.empty() ||
-        face.Corners.size() != std::stoul(match[2]))
+        face.Corners.size() != static_cast<size_t>(count))
       m.Errors.push_back("bad polygon number or corner count: " + line);
     else
       m.Faces[n] = face;
