@@ -16,124 +16,11 @@
 #include <thread>
 #include <vector>
 
+#include "window_run.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-void Pause(int milliseconds) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string Capture(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    pclose(pipe);
-  }
-  return out;
-}
-
-// The program as a child in its own process group; killed if still running at the end.
-class Program {
- public:
-  Program(const std::vector<std::string>& args, const std::string& log) : log_(log) {
-    pid_ = fork();
-    if (pid_ != 0) return;
-    setpgid(0, 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
-    setenv("ASAN_OPTIONS", (asan + (asan.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
-    if (!std::freopen(log.c_str(), "w", stdout) || !std::freopen(log.c_str(), "a", stderr))
-      _exit(126);
-    std::vector<char*> argv;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  ~Program() {
-    if (Running()) {
-      kill(-pid_, SIGKILL);
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  bool Running() {
-    if (done_ || pid_ <= 0) return false;
-    if (waitpid(pid_, &status_, WNOHANG) == pid_) done_ = true;
-    return !done_;
-  }
-  bool WaitForExit(double seconds) {
-    auto until = Clock::now() + std::chrono::duration<double>(seconds);
-    while (Running() && Clock::now() < until) Pause(20);
-    return !Running();
-  }
-  bool ExitedCleanly() const { return done_ && WIFEXITED(status_) && WEXITSTATUS(status_) == 0; }
-  std::string Log() const { return ReadFile(log_); }
-
- private:
-  std::string log_;
-  pid_t pid_ = -1;
-  int status_ = 0;
-  bool done_ = false;
-};
-
-struct Image {
-  int Width = 0;
-  int Height = 0;
-  std::vector<unsigned char> Rgb;
-
-  const unsigned char* At(int x, int y) const {
-    return &Rgb[(size_t(y) * size_t(Width) + size_t(x)) * 3];
-  }
-  bool White(int x, int y) const {
-    const unsigned char* p = At(x, y);
-    return p[0] == 255 && p[1] == 255 && p[2] == 255;
-  }
-};
-
-bool Screenshot(const std::string& window, const std::string& path, Image* image) {
-  std::string command = "import -window " + window + " -depth 8 ppm:" + path + " 2>/dev/null";
-  if (std::system(command.c_str()) != 0) return false;
-  std::ifstream in(path, std::ios::binary);
-  std::string magic;
-  int maxValue = 0;
-  in >> magic >> image->Width >> image->Height >> maxValue;
-  in.get();
-  if (!in || magic != "P6" || maxValue != 255 || image->Width <= 0 || image->Height <= 0) {
-    return false;
-  }
-  image->Rgb.resize(size_t(image->Width) * size_t(image->Height) * 3);
-  in.read(reinterpret_cast<char*>(image->Rgb.data()), std::streamsize(image->Rgb.size()));
-  return bool(in);
-}
-
-struct Span {
-  int Begin;
-  int End;  // one past the last
-  int Size() const { return End - Begin; }
-};
-
-std::vector<Span> Spans(const std::vector<bool>& marked, int maxGap) {
-  std::vector<Span> spans;
-  for (int i = 0; i < int(marked.size()); ++i) {
-    if (!marked[size_t(i)]) continue;
-    if (!spans.empty() && i - spans.back().End <= maxGap) {
-      spans.back().End = i + 1;
-    } else {
-      spans.push_back({i, i + 1});
-    }
-  }
-  return spans;
-}
+using namespace window_run;
 
 // The two list boxes of the High Scores dialog as the screenshot shows them:
 // white areas side by side at the top left of the window, and the text lines
@@ -213,21 +100,9 @@ class DialogWindowTest : public ::testing::Test {
             "--no-midi",  "--scale",    "1"};
   }
 
-  // Waits for the program's window; "" when none appears.
-  static std::string FindWindow(double seconds) {
-    auto until = Clock::now() + std::chrono::duration<double>(seconds);
-    while (Clock::now() < until) {
-      std::string ids =
-          Capture("xdotool search --onlyvisible --name '^Zorvex: Kelmorath' 2>/dev/null");
-      if (!ids.empty()) return ids.substr(0, ids.find('\n'));
-      Pause(100);
-    }
-    return "";
-  }
-
   void Keys(const std::string& keys) {
     ASSERT_EQ(std::system(("xdotool key --delay 150 " + keys).c_str()), 0);
-    Pause(600);
+    WaitMs(600);
   }
 
   // Screenshots until the lists appear (or, with `shown` false, are gone).
@@ -237,7 +112,7 @@ class DialogWindowTest : public ::testing::Test {
     while (Clock::now() < until) {
       if (Screenshot(window, dir_ + "/shot.ppm", &image) && FindScoreLists(image, lists) == shown)
         return true;
-      Pause(200);
+      WaitMs(200);
     }
     return false;
   }
@@ -251,7 +126,7 @@ TEST_F(DialogWindowTest, HighScoresShowsTheTableAndClosesWithEnterOrOk) {
   Program program(Command(), dir_ + "/program.log");
   std::string window = FindWindow(20.0);
   ASSERT_FALSE(window.empty()) << "no window appeared; " << program.Log();
-  Pause(1500);
+  WaitMs(1500);
   // The keyboard follows the pointer on a display without a window manager.
   ASSERT_EQ(std::system(("xdotool mousemove --window " + window + " 250 400").c_str()), 0);
   ScoreLists lists;

@@ -21,48 +21,29 @@
 #include "host/host.h"
 #include "host/window.h"
 
+#include "window_run.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-void Pause(int milliseconds) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
-// True once a visible window of the game is on the display, or false after `seconds`.
-bool WindowAppears(double seconds) {
-  auto until = Clock::now() + std::chrono::duration<double>(seconds);
-  while (Clock::now() < until) {
-    std::string ids;
-    if (FILE* pipe = popen("xdotool search --onlyvisible --name '^Zorvex: Kelmorath' 2>/dev/null",
-                           "r")) {
-      char buffer[256];
-      while (std::fgets(buffer, sizeof buffer, pipe)) ids += buffer;
-      pclose(pipe);
-    }
-    if (!ids.empty()) return true;
-    Pause(100);
-  }
-  return false;
-}
+using namespace window_run;
 
 // The player, on a thread of the program: starts a game, plugs a stick in,
 // pushes it right, unplugs it and closes the window. Only thread-safe calls:
 // posting to the queue and SDL's joystick functions.
 void Play() {
-  if (!WindowAppears(20.0)) return;  // the parent's time limit ends the run
+  if (FindWindow(20.0).empty()) return;  // the parent's time limit ends the run
   HWND window = host::MainWindow();
   host::PostToQueue(window, WM_COMMAND, IDM_NEW, 0);
-  Pause(300);
+  WaitMs(300);
   int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 0);
   SDL_Joystick* stick = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
   if (stick) {
-    Pause(300);
+    WaitMs(300);
     SDL_JoystickSetVirtualAxis(stick, 0, 32767);
-    Pause(700);
+    WaitMs(700);
     SDL_JoystickClose(stick);
     SDL_JoystickDetachVirtual(index);
-    Pause(100);
+    WaitMs(100);
   } else {
     std::fprintf(stderr, "no virtual stick: %s\n", SDL_GetError());
   }
@@ -90,13 +71,6 @@ void Play() {
   _exit(0);
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(JoystickWindow, PluggedInStickMovesTheCannon) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   char pattern[] = "/tmp/zorvites-joystick-XXXXXX";
@@ -118,7 +92,7 @@ TEST(JoystickWindow, PluggedInStickMovesTheCannon) {
       ADD_FAILURE() << "the game did not end; its log:\n" << ReadFile(dir + "/game.log");
       break;
     }
-    Pause(50);
+    WaitMs(50);
   }
 
   int exitCode = -1, joyCenter = -1, mode = -1, right = -1, left = -1, shipX = -1;

@@ -18,152 +18,11 @@
 #include <thread>
 #include <vector>
 
+#include "window_run.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-void Pause(int milliseconds) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Runs a shell command and returns what it printed.
-std::string Capture(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    pclose(pipe);
-  }
-  return out;
-}
-
-// The program as a child in its own process group, so that a message box it
-// forks dies with it. Whatever is still running at the end is killed.
-class Program {
- public:
-  Program(const std::vector<std::string>& args, const std::string& log) : log_(log) {
-    pid_ = fork();
-    if (pid_ != 0) return;
-    setpgid(0, 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // The X and GL libraries under a real window are unloaded at exit with
-    // blocks still held, which the leak checker can then name no library for;
-    // the program's own code is leak-checked by the unit and headless suites.
-    std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
-    setenv("ASAN_OPTIONS", (asan + (asan.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
-    if (!std::freopen(log.c_str(), "w", stdout) || !std::freopen(log.c_str(), "a", stderr))
-      _exit(126);
-    std::vector<char*> argv;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  ~Program() {
-    if (Running()) {
-      kill(-pid_, SIGKILL);
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-
-  bool Started() const { return pid_ > 0; }
-  bool Running() {
-    if (done_ || pid_ <= 0) return false;
-    if (waitpid(pid_, &status_, WNOHANG) == pid_) done_ = true;
-    return !done_;
-  }
-  // Waits up to `seconds` for the program to end; true when it ended.
-  bool WaitForExit(double seconds) {
-    auto until = Clock::now() + std::chrono::duration<double>(seconds);
-    while (Running() && Clock::now() < until) Pause(20);
-    return !Running();
-  }
-  bool ExitedCleanly() const { return done_ && WIFEXITED(status_) && WEXITSTATUS(status_) == 0; }
-  std::string Describe() const {
-    std::string how = !done_               ? "still running"
-                      : WIFEXITED(status_) ? "exit status " + std::to_string(WEXITSTATUS(status_))
-                                           : "signal " + std::to_string(WTERMSIG(status_));
-    return how + "; its output:\n" + ReadFile(log_);
-  }
-
- private:
-  std::string log_;
-  pid_t pid_ = -1;
-  int status_ = 0;
-  bool done_ = false;
-};
-
-// The X id of the program's visible window, or "" after `seconds`.
-std::string FindWindow(double seconds) {
-  auto until = Clock::now() + std::chrono::duration<double>(seconds);
-  while (Clock::now() < until) {
-    std::string ids =
-        Capture("xdotool search --onlyvisible --name '^Zorvex: Kelmorath' 2>/dev/null");
-    if (!ids.empty()) return ids.substr(0, ids.find('\n'));
-    Pause(100);
-  }
-  return "";
-}
-
-struct Image {
-  int Width = 0;
-  int Height = 0;
-  std::vector<unsigned char> Rgb;
-
-  unsigned Color(int x, int y) const {
-    const unsigned char* p = &Rgb[(size_t(y) * size_t(Width) + size_t(x)) * 3];
-    return unsigned(p[0]) << 16 | unsigned(p[1]) << 8 | p[2];
-  }
-  bool Dark(int x, int y) const {
-    const unsigned char* p = &Rgb[(size_t(y) * size_t(Width) + size_t(x)) * 3];
-    return p[0] < 110 && p[1] < 110 && p[2] < 110;
-  }
-};
-
-// A screenshot of one window, read from the PPM that imagemagick writes.
-bool Screenshot(const std::string& window, const std::string& path, Image* image) {
-  std::string command = "import -window " + window + " -depth 8 ppm:" + path + " 2>/dev/null";
-  if (std::system(command.c_str()) != 0) return false;
-  std::ifstream in(path, std::ios::binary);
-  std::string magic;
-  int maxValue = 0;
-  in >> magic >> image->Width >> image->Height >> maxValue;
-  in.get();
-  if (!in || magic != "P6" || maxValue != 255 || image->Width <= 0 || image->Height <= 0) {
-    return false;
-  }
-  image->Rgb.resize(size_t(image->Width) * size_t(image->Height) * 3);
-  in.read(reinterpret_cast<char*>(image->Rgb.data()), std::streamsize(image->Rgb.size()));
-  return bool(in);
-}
-
-struct Span {
-  int Begin;
-  int End;  // one past the last
-  int Middle() const { return (Begin + End) / 2; }
-};
-
-// Groups the positions where `marked` holds into spans, bridging gaps up to maxGap.
-std::vector<Span> Spans(const std::vector<bool>& marked, int maxGap) {
-  std::vector<Span> spans;
-  for (int i = 0; i < int(marked.size()); ++i) {
-    if (!marked[size_t(i)]) continue;
-    if (!spans.empty() && i - spans.back().End <= maxGap) {
-      spans.back().End = i + 1;
-    } else {
-      spans.push_back({i, i + 1});
-    }
-  }
-  return spans;
-}
+using namespace window_run;
 
 // The menu bar: a band of one light colour at the top of the window with dark
 // labels on it. Fills its height and the labels' columns.
@@ -233,15 +92,6 @@ bool SendDeleteWindow(const std::string& window) {
   return sent;
 }
 
-void Click(const std::string& window, int x, int y) {
-  std::string move =
-      "xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y);
-  ASSERT_EQ(std::system(move.c_str()), 0);
-  Pause(300);
-  ASSERT_EQ(std::system("xdotool click 1"), 0);
-  Pause(500);
-}
-
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -271,7 +121,7 @@ class WindowTest : public ::testing::Test {
     auto until = Clock::now() + std::chrono::seconds(10);
     bool found = false, taken = false;
     while (!found && Clock::now() < until && program.Running()) {
-      Pause(200);
+      WaitMs(200);
       taken = Screenshot(*window, dir_ + "/shot.ppm", shot);
       found = taken && FindMenuBar(*shot, barHeight, labels);
     }
