@@ -3,6 +3,7 @@
 #include "app/bonus.h"
 
 #include "app/Zorvites.h"
+#include "app/cannon.h"
 #include "app/random.h"
 #include "host/mmsystem.h"
 
@@ -58,16 +59,6 @@ void DisplayBonus() {
 }
 
 void BonusAmmo(HWND hWnd) {
-  // The cannon's box is strict on every side; an exploding cannon can be hit again.
-  if (HeroStat.ShipX < BonusAli.AmmoX && BonusAli.AmmoX < HeroStat.ShipX + 50 &&
-      350 < BonusAli.AmmoY && BonusAli.AmmoY < 400) {
-    HeroStat.Hit = true;
-    Explode.ExplodeX = HeroStat.ShipX;
-    Explode.ExplodeY = 350;
-    Explode.Frame = 0;
-    BonusAli.AmmoY = 999;
-    Game.Lives -= 1;
-  }
-
-  if (HeroStat.Hit && Explode.Frame == 5) StartGame(hWnd, Game.Level);
+  ShotAtCannon(BonusAli.AmmoX, &BonusAli.AmmoY);
+  RestartAfterCannonLost(hWnd);
 }

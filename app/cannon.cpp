@@ -38,6 +38,22 @@ int LaunchHeight(int c) {
 
 }  // namespace
 
+void ShotAtCannon(int x, int* AmmoY) {
+  // The cannon's box is strict on every side; an exploding cannon can be hit again.
+  if (HeroStat.ShipX < x && x < HeroStat.ShipX + 50 && 350 < *AmmoY && *AmmoY < 400) {
+    HeroStat.Hit = true;
+    Explode.ExplodeX = HeroStat.ShipX;
+    Explode.ExplodeY = 350;
+    Explode.Frame = 0;
+    *AmmoY = 999;
+    Game.Lives -= 1;
+  }
+}
+
+void RestartAfterCannonLost(HWND hWnd) {
+  if (HeroStat.Hit && Explode.Frame == 5) StartGame(hWnd, Game.Level);
+}
+
 void HandleHeroAmmo() {
   if (HeroStat.AmmoY < 0) HeroStat.AmmoY = 999;  // gone past the top
   if (HeroStat.AmmoY >= 999) return;
@@ -63,18 +79,8 @@ void AliensAmmo(HWND hWnd) {
     }
   }
 
-  // The cannon's box is strict on every side; an exploding cannon can be hit again.
-  if (HeroStat.ShipX < Aliens.AmmoX && Aliens.AmmoX < HeroStat.ShipX + 50 && 350 < Aliens.AmmoY &&
-      Aliens.AmmoY < 400) {
-    HeroStat.Hit = true;
-    Explode.ExplodeX = HeroStat.ShipX;
-    Explode.ExplodeY = 350;
-    Explode.Frame = 0;
-    Aliens.AmmoY = 999;
-    Game.Lives -= 1;
-  }
-
-  if (HeroStat.Hit && Explode.Frame == 5) StartGame(hWnd, Game.Level);
+  ShotAtCannon(Aliens.AmmoX, &Aliens.AmmoY);
+  RestartAfterCannonLost(hWnd);
 
   Aliens.AmmoY += 12;
   SprDrv->TransBlt(AlienAmmo[Aliens.AmmoFrm], Aliens.AmmoX, Aliens.AmmoY, 0);

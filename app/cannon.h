@@ -13,5 +13,10 @@ void AliensAmmo(HWND hWnd);
 // Lets each shield absorb up to four shots from any source; the fourth makes
 // it collapse with an explosion.
 void DecoyStatus();
+// A falling shot at (x, *AmmoY) inside the cannon's strict box destroys it: the
+// cannon's explosion starts, a life is lost and the shot leaves play.
+void ShotAtCannon(int x, int* AmmoY);
+// Restarts the level once a destroyed cannon's explosion slot reaches frame 5.
+void RestartAfterCannonLost(HWND hWnd);
 // Draws the next frame of the explosion showing, with its sound in the first.
 void ExplodeObject();
