@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -44,6 +46,16 @@ int ChooseScale(int requested, const WindowSetup& setup) {
     scale = s;
   }
   return scale;
+}
+
+// SDL falls back to drivers that show nothing when no display can be opened;
+// a game nobody can see would run on unseen, so only a player's own choice of
+// such a driver (SDL_VIDEODRIVER) is kept.
+bool InvisibleVideo() {
+  if (std::getenv("SDL_VIDEODRIVER")) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+         std::strcmp(driver, "evdev") == 0;
 }
 
 void Post(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -124,6 +136,14 @@ bool SdlBackend::OpenWindow(const WindowSetup& setup) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (!videoStarted_ && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "zorvites: cannot start the display: %s\n", SDL_GetError());
+    return false;
+  }
+  if (!videoStarted_ && InvisibleVideo()) {
+    std::fprintf(stderr,
+                 "zorvites: cannot start the display: no X11 or Wayland display could be "
+                 "opened (DISPLAY is '%s'); run the game from a desktop session\n",
+                 std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   videoStarted_ = true;

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
 namespace host::sdl {
 namespace {
 
@@ -70,6 +72,9 @@ void Joysticks::OpenWaitingSticks() {
     free->Instance = SDL_JoystickInstanceID(stick);
     free->LastX = AxisPosition(stick, 0);
     free->LastY = AxisPosition(stick, 1);
+    const char* name = SDL_JoystickName(stick);
+    std::fprintf(stderr, "zorvites: joystick %d is %s\n", static_cast<int>(free - slots_) + 1,
+                 name ? name : "a stick without a name");
   }
 }
 
@@ -78,6 +83,7 @@ void Joysticks::Unplugged(int32_t instance) {
   if (!slot) return;
   if (SDL_Joystick* stick = SDL_JoystickFromInstanceID(instance)) SDL_JoystickClose(stick);
   slot->Instance = -1;  // the capture stays with the id
+  std::fprintf(stderr, "zorvites: joystick %d unplugged\n", static_cast<int>(slot - slots_) + 1);
   OpenWaitingSticks();
 }
 
