@@ -27,26 +27,51 @@ namespace {
 
 using namespace window_run;
 
-// The player, on a thread of the program: starts a game, plugs a stick in,
-// pushes it right, unplugs it and closes the window. Only thread-safe calls:
-// posting to the queue and SDL's joystick functions.
-void Play() {
-  if (FindWindow(20.0).empty()) return;  // the parent's time limit ends the run
+// True once the file at `path` holds `text`; false after `seconds`.
+bool WaitForText(const std::string& path, const std::string& text, double seconds) {
+  auto until = Clock::now() + std::chrono::duration<double>(seconds);
+  while (Clock::now() < until) {
+    if (ReadFile(path).find(text) != std::string::npos) return true;
+    WaitMs(50);
+  }
+  return false;
+}
+
+// The player, on a thread of the program: plugs a stick in, starts a game,
+// pushes the stick right, unplugs it and closes the window. Only thread-safe
+// calls: posting to the queue, SDL's joystick functions and reading the game's
+// log. It waits for what it can see rather than for fixed times, so that a
+// slow machine only makes it slower, and it starts the game only when the
+// stick is in, so that the game is still on when the window closes (a game
+// lost before that would leave its high-score dialog open). What it did goes
+// to the log.
+void Play(const std::string& log) {
+  if (FindWindow(30.0).empty()) {
+    std::fprintf(stderr, "player: no window among these:\n%s\n",
+                 Capture("xdotool search --name . getwindowname %@ 2>&1").c_str());
+    return;  // the parent's time limit ends the run
+  }
   HWND window = host::MainWindow();
-  host::PostToQueue(window, WM_COMMAND, IDM_NEW, 0);
-  WaitMs(300);
   int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 0);
   SDL_Joystick* stick = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+  if (!stick) {
+    std::fprintf(stderr, "player: no virtual stick: %s\n", SDL_GetError());
+  } else if (!WaitForText(log, "joystick 1 is", 20.0)) {
+    std::fprintf(stderr, "player: the game did not take the stick\n");
+  } else {
+    host::PostToQueue(window, WM_COMMAND, IDM_NEW, 0);
+    // Held right, with small changes so that every step is a move.
+    for (int step = 0; step < 10; ++step) {
+      SDL_JoystickSetVirtualAxis(stick, 0, step % 2 ? 32000 : 32767);
+      WaitMs(100);
+    }
+    std::fprintf(stderr, "player: stick pushed right\n");
+  }
   if (stick) {
-    WaitMs(300);
-    SDL_JoystickSetVirtualAxis(stick, 0, 32767);
-    WaitMs(700);
     SDL_JoystickClose(stick);
     SDL_JoystickDetachVirtual(index);
-    WaitMs(100);
-  } else {
-    std::fprintf(stderr, "no virtual stick: %s\n", SDL_GetError());
   }
+  std::fprintf(stderr, "player: closing the window\n");
   host::PostToQueue(window, WM_CLOSE, 0, 0);
 }
 
@@ -55,14 +80,16 @@ void Play() {
 [[noreturn]] void RunGame(const std::string& dir, const std::string& result) {
   setpgid(0, 0);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  if (!std::freopen((dir + "/game.log").c_str(), "w", stderr)) _exit(126);
+  std::string log = dir + "/game.log";
+  if (!std::freopen(log.c_str(), "w", stderr)) _exit(126);
+  setvbuf(stderr, nullptr, _IONBF, 0);  // _exit below flushes nothing
   HostOptions options;
   options.DataDir = ZORVITES_BUILD_DATA;
   options.ConfigDir = dir;
   options.NoMidi = true;
   options.Scale = 1;
   if (HostStart(options) != 0) _exit(125);
-  std::thread player(Play);
+  std::thread player(Play, log);
   int exitCode = WinMain(InstanceFromResources(&AppResources), nullptr, "", SW_SHOWNORMAL);
   player.join();
   exitCode = HostFinish(exitCode);
@@ -73,12 +100,6 @@ void Play() {
 
 TEST(JoystickWindow, PluggedInStickMovesTheCannon) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  // Known to fail now and then (about one run in three under the sanitizers: the
-  // game either ends at once or never sees the window); it runs on request
-  // until that race between the player thread and the window is found.
-  const char* wanted = std::getenv("ZORVITES_JOYSTICK_WINDOW_TEST");
-  if (!wanted || std::string(wanted) != "1")
-    GTEST_SKIP() << "flaky; set ZORVITES_JOYSTICK_WINDOW_TEST=1 to run it";
   char pattern[] = "/tmp/zorvites-joystick-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   std::string dir = pattern;
@@ -89,7 +110,7 @@ TEST(JoystickWindow, PluggedInStickMovesTheCannon) {
   if (child == 0) RunGame(dir, result);
   ASSERT_GT(child, 0);
   int status = 0;
-  auto until = Clock::now() + std::chrono::seconds(60);
+  auto until = Clock::now() + std::chrono::seconds(90);
   while (waitpid(child, &status, WNOHANG) == 0) {
     if (Clock::now() > until) {
       kill(-child, SIGKILL);

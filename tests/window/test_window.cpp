@@ -147,10 +147,15 @@ TEST_F(WindowTest, OpensWithMenuBarTakesMenuCommandsAndClosesCleanly) {
     EXPECT_GT(labels.back().End, shot.Width - 40) << "the help menu sits at the right end";
 
     ASSERT_NO_FATAL_FAILURE(Click(window, labels.front().Middle(), bar / 2));
+    // The drop-down shows at the next frame drawn, which a busy machine delays.
     int textX = 0;
     std::vector<Span> items;
-    ASSERT_TRUE(Screenshot(window, dir_ + "/open.ppm", &shot));
-    items = DropDownItems(shot, bar, labels.front().Middle(), &textX);
+    auto until = Clock::now() + std::chrono::seconds(8);
+    while (items.size() < 5 && Clock::now() < until) {
+      if (Screenshot(window, dir_ + "/open.ppm", &shot))
+        items = DropDownItems(shot, bar, labels.front().Middle(), &textX);
+      if (items.size() < 5) WaitMs(200);
+    }
     ASSERT_GE(items.size(), 5u) << "the Game menu did not open";
     ASSERT_TRUE(program.Running()) << program.Describe();
     ASSERT_NO_FATAL_FAILURE(Click(window, textX, items.back().Middle()));
@@ -176,6 +181,24 @@ TEST_F(WindowTest, OpensWithMenuBarTakesMenuCommandsAndClosesCleanly) {
     EXPECT_EQ(std::sscanf(figures.c_str(), "ticks %ld", &ticks), 1) << figures;
     EXPECT_GT(ticks, 0) << figures;
   }
+}
+
+// With no display to open, SDL would fall back to a driver that shows
+// nothing and the game would run on unseen; it ends with a message instead.
+TEST_F(WindowTest, WithoutADisplayEndsWithAMessage) {
+  std::string display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  std::string waylandValue = wayland ? wayland : "";
+  setenv("DISPLAY", ":4095", 1);  // no such server
+  unsetenv("WAYLAND_DISPLAY");
+  Program program(Command({}), dir_ + "/nodisplay.log");
+  setenv("DISPLAY", display.c_str(), 1);
+  if (wayland) setenv("WAYLAND_DISPLAY", waylandValue.c_str(), 1);
+  ASSERT_TRUE(program.Started());
+  ASSERT_TRUE(program.WaitForExit(30.0)) << "the game ran on without a display";
+  EXPECT_FALSE(program.ExitedCleanly()) << program.Describe();
+  EXPECT_NE(program.Log().find("no X11 or Wayland display"), std::string::npos)
+      << program.Describe();
 }
 
 }  // namespace
