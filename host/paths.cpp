@@ -43,15 +43,15 @@ bool HoldsPacks(const std::string& directory) {
   return !FindEntryNoCase(directory, kMarkerPack).empty();
 }
 
-// The folder `data` beside the running program, or empty.
-std::string DataBesideProgram() {
+// The folder that holds the running program, or empty.
+std::string ProgramDirectory() {
   char buffer[PATH_MAX];
   ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
   if (length <= 0) return "";
   std::string program(buffer, static_cast<size_t>(length));
   size_t slash = program.rfind('/');
   if (slash == std::string::npos) return "";
-  return program.substr(0, slash) + "/data";
+  return program.substr(0, slash);
 }
 
 std::string Getenv(const char* name) {
@@ -69,8 +69,13 @@ std::vector<Candidate> DataCandidates(const std::string& option) {
   std::string fromEnvironment = Getenv("ZORVITES_DATA");
   if (!fromEnvironment.empty()) return {{AbsolutePath(fromEnvironment), false}};
   std::vector<Candidate> candidates = {{WorkingDirectory(), true}};
-  std::string beside = DataBesideProgram();
-  if (!beside.empty()) candidates.push_back({beside, true});
+  std::string programDir = ProgramDirectory();
+  if (!programDir.empty()) {
+    candidates.push_back({programDir + "/data", true});
+    // The installed share folder as seen from the installed program, so that a
+    // prefix that was moved after installing still works.
+    candidates.push_back({programDir + "/" ZORVITES_RELATIVE_DATADIR, true});
+  }
   candidates.push_back({ZORVITES_INSTALL_DATADIR, true});
   return candidates;
 }

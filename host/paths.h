@@ -11,7 +11,7 @@ std::string AbsolutePath(const std::string& path);
 
 // Finds the data directory (--data-dir, $ZORVITES_DATA, the working directory
 // when it holds the packs, data/ beside the program, the installed share
-// directory) and changes into it. When none is found, one message box names
+// directory relative to the program, then at its configured path) and changes into it. When none is found, one message box names
 // every place looked and the program goes on from the working directory.
 void EnterDataDir(const std::string& dataDirOption);
 

@@ -1,5 +1,5 @@
 // The About box banner (the game's name in blue on a raised grey panel, 16
-// colours) and the window icon (the purple alien, with an alpha channel).
+// colours) and the window icon (the purple alien, with an alpha channel, at any size).
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -78,20 +78,21 @@ bool MakeBanner(const std::string& dir, std::string* error) {
   return WriteBmp4(dir + "/Banner.bmp", kBannerWidth, kBannerHeight, pixels, kBannerPalette, error);
 }
 
+}  // namespace
+
 // The purple alien, soft-edged, with a dark rim that keeps it clear on any
 // title bar.
-bool MakeIcon(const std::string& dir, std::string* error) {
-  const double scale = 1.24;
-  Layer alien(kIconSize, kIconSize, scale, kIconSize / 2.0 - 25 * scale,
-              kIconSize / 2.0 - 23 * scale);
+std::vector<uint8_t> IconRgba(int size) {
+  const double scale = 1.24 * size / kIconSize;
+  Layer alien(size, size, scale, size / 2.0 - 25 * scale, size / 2.0 - 23 * scale);
   PaintAlien(alien, Kind::Purple, 0);
   std::vector<uint8_t> rgba;
-  for (int y = 0; y < kIconSize; ++y) {
-    for (int x = 0; x < kIconSize; ++x) {
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
       double rim = 0;
       for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
-          int nx = std::clamp(x + dx, 0, kIconSize - 1), ny = std::clamp(y + dy, 0, kIconSize - 1);
+          int nx = std::clamp(x + dx, 0, size - 1), ny = std::clamp(y + dy, 0, size - 1);
           rim = std::max(rim, alien.AlphaAt(nx, ny) * (dx && dy ? 0.7 : 1));
         }
       double a = alien.AlphaAt(x, y);
@@ -103,11 +104,10 @@ bool MakeIcon(const std::string& dir, std::string* error) {
                                static_cast<uint8_t>(std::lround(alpha * 255))});
     }
   }
-  return WriteBmp32(dir + "/Icon.bmp", kIconSize, kIconSize, rgba, error);
+  return rgba;
 }
 
-}  // namespace
-
 bool MakeBannerAndIcon(const std::string& dir, std::string* error) {
-  return MakeBanner(dir, error) && MakeIcon(dir, error);
+  return MakeBanner(dir, error) &&
+         WriteBmp32(dir + "/Icon.bmp", kIconSize, kIconSize, IconRgba(kIconSize), error);
 }
