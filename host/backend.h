@@ -99,6 +99,9 @@ class Backend {
   }
   // Silences the music at once; the play is not reported any more.
   virtual void StopMusic() {}
+  // True when the sequencer posts no notification of its own: the input brings
+  // them (a replayed recording holds them where the recorded run got them).
+  virtual bool SequencerNoticesScripted() { return false; }
 
   // Joysticks: ids 0 and 1; x positions 0 ... 65535.
   virtual UINT JoystickCount() { return 0; }

@@ -2,11 +2,18 @@
 // from the backend (virtual in scripted runs).
 #include "host/backend.h"
 #include "host/mmsystem.h"
+#include "host/recorder.h"
 
-DWORD timeGetTime() { return host::ActiveBackend().Milliseconds(); }
+// The program's own reads: the host's code takes the backend's clocks directly,
+// so that these are the game's alone (its frame loop's reads count the ticks).
+DWORD timeGetTime() {
+  DWORD milliseconds = host::ActiveBackend().Milliseconds();
+  host::NoteClockRead(milliseconds);
+  return milliseconds;
+}
 
 int64_t HostTime(int64_t* out) {
-  int64_t seconds = host::ActiveBackend().Seconds();
+  int64_t seconds = host::NoteSecondsRead(host::ActiveBackend().Seconds());
   if (out) *out = seconds;
   return seconds;
 }

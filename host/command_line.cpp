@@ -18,9 +18,16 @@ const char* const kUsage =
     "  --data-dir DIR        read the game's data from DIR\n"
     "  --config-dir DIR      keep the settings file Zorvites.ini in DIR\n"
     "  --scale N             window size as N times 500 x 500 (0: fit the screen)\n"
+    "  --fullscreen          start in full screen (Alt+Enter or F11 switch it)\n"
+    "  --windowed            start in a window\n"
+    "  --fit aspect|stretch  keep the picture square, or stretch it over the window\n"
+    "  --integer-scale       show the picture only at whole-number scales\n"
+    "  --no-integer-scale    let the picture take any size\n"
     "  --no-midi             play no music\n"
     "  --run-for SECONDS     close the window after this many seconds\n"
     "  --stats-out FILE      write the tick rate and CPU share of the run to FILE\n"
+    "  --record FILE         record the game as a script that --headless --script replays\n"
+    "  --state-out FILE      write the game's state as JSON when the program ends\n"
     "  --help                show this text and exit\n"
     "  --version             show the version and exit\n"
     "\n"
@@ -28,7 +35,6 @@ const char* const kUsage =
     "  --headless            run on a virtual clock, input from a script\n"
     "  --script FILE         the input script (lines of TICK COMMAND ARGS)\n"
     "  --ticks N             stop after tick N (default: the last scripted tick)\n"
-    "  --state-out FILE      write the game's state as JSON at the end\n"
     "  --events-out FILE     write one line per effect (sounds, music, dialogs...)\n"
     "  --screenshot-out FILE write the last frame as a 500 x 500 PNG\n"
     "  --joysticks N         joysticks the scripted host has (default 2)\n"
@@ -104,6 +110,10 @@ const OptionDef kOptions[] = {
     {"--config-dir", Kind::Text, 0, 0},     {"--joysticks", Kind::Number, 0, 16},
     {"--scale", Kind::Number, 0, 16},       {"--run-for", Kind::Seconds, 0, 0},
     {"--stats-out", Kind::Text, 0, 0},      {"--check-invariants", Kind::Flag, 0, 0},
+    {"--fullscreen", Kind::Flag, 0, 0},     {"--windowed", Kind::Flag, 0, 0},
+    {"--fit", Kind::Text, 0, 0},            {"--integer-scale", Kind::Flag, 0, 0},
+    {"--no-integer-scale", Kind::Flag, 0, 0},
+    {"--record", Kind::Text, 0, 0},
 };
 
 const OptionDef* FindOption(const std::string& name) {
@@ -129,6 +139,12 @@ void Store(const std::string& name, const std::string& text, long number, double
   if (name == "--run-for") options->RunSeconds = seconds;
   if (name == "--stats-out") options->StatsOut = text;
   if (name == "--check-invariants") options->CheckInvariants = true;
+  if (name == "--record") options->Record = text;
+  if (name == "--fullscreen" || name == "--windowed") options->Fullscreen = name == "--fullscreen";
+  if (name == "--fit") options->Fit = text;
+  if (name == "--integer-scale" || name == "--no-integer-scale") {
+    options->IntegerScale = name == "--integer-scale";
+  }
 }
 
 // Options that only a scripted run reads.
@@ -136,7 +152,6 @@ bool CheckHeadlessOnly(const HostOptions& options, int* exitCode) {
   if (options.Headless) return true;
   if (!options.ScriptFile.empty()) return Fail("--script needs --headless", exitCode);
   if (options.Ticks >= 0) return Fail("--ticks needs --headless", exitCode);
-  if (!options.StateOut.empty()) return Fail("--state-out needs --headless", exitCode);
   if (!options.EventsOut.empty()) return Fail("--events-out needs --headless", exitCode);
   if (options.CheckInvariants) return Fail("--check-invariants needs --headless", exitCode);
   return true;
@@ -185,6 +200,9 @@ bool HostParseCommandLine(int argc, char** argv, HostOptions* options, int* exit
     if (option->Type == Kind::Seconds && !ParseSeconds(value, &seconds)) {
       return Fail("option '" + name + "' needs a number of seconds above 0, not '" + value + "'",
                   exitCode);
+    }
+    if (name == "--fit" && value != "aspect" && value != "stretch") {
+      return Fail("option '--fit' needs 'aspect' or 'stretch', not '" + value + "'", exitCode);
     }
     Store(name, value, number, seconds, options);
   }

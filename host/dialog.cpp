@@ -12,6 +12,7 @@
 
 #include "host/backend.h"
 #include "host/dialog_stack.h"
+#include "host/recorder.h"
 #include "host/window.h"
 
 namespace host {
@@ -129,6 +130,7 @@ DialogControl* DialogRun::Find(int id) {
 
 void DialogRun::Click(int id) {
   if (Ended) return;
+  RecordDialogAction(DialogAction::Click, id, "");
   DialogControl* control = Find(id);
   if (control && !control->Enabled) return;
   if (control && IsRadio(*control)) CheckInGroup(*this, *control);
@@ -137,12 +139,14 @@ void DialogRun::Click(int id) {
 
 void DialogRun::Close() {
   if (Ended) return;
+  RecordDialogAction(DialogAction::Close, 0, "");
   Send(*this, WM_CLOSE, 0, 0);
   if (!Ended) Send(*this, WM_COMMAND, IDCANCEL, 0);
 }
 
 void DialogRun::SetText(int id, const std::string& text) {
   if (Ended) return;
+  RecordDialogAction(DialogAction::Set, id, text);
   DialogControl* control = Find(id);
   if (control && control->Enabled && control->Template->Kind == CTL_EDITTEXT) {
     control->Text = text;
@@ -151,6 +155,7 @@ void DialogRun::SetText(int id, const std::string& text) {
 
 void DialogRun::Check(int id) {
   if (Ended) return;
+  RecordDialogAction(DialogAction::Check, id, "");
   DialogControl* control = Find(id);
   if (control && control->Enabled && IsRadio(*control)) CheckInGroup(*this, *control);
 }
@@ -167,6 +172,7 @@ void DialogRun::PressEnter() {
 
 void DialogRun::PressEscape() {
   if (Ended) return;
+  RecordDialogAction(DialogAction::Click, IDCANCEL, "");  // replayed as a press of Cancel
   Send(*this, WM_COMMAND, IDCANCEL, 0);
 }
 

@@ -9,6 +9,7 @@
 
 #include "host/backend.h"
 #include "host/paths.h"
+#include "host/recorder.h"
 
 namespace host {
 namespace {
@@ -84,7 +85,7 @@ int HostStart(const HostOptions& options) {
   stored = options;
   for (std::string* path : {&stored.ScriptFile, &stored.StateOut, &stored.EventsOut,
                             &stored.ScreenshotOut, &stored.DataDir, &stored.ConfigDir,
-                            &stored.StatsOut}) {
+                            &stored.StatsOut, &stored.Record}) {
     *path = host::AbsolutePath(*path);
   }
 
@@ -94,6 +95,10 @@ int HostStart(const HostOptions& options) {
       stored.Headless ? host::MakeHeadlessBackend(stored) : host::MakeSdlBackend(stored);
   if (!backend) return stored.Headless ? 2 : 1;
   host::SetActiveBackend(std::move(backend));
+  if (!host::StartRecording(stored.Record, stored.NoMidi)) {
+    host::SetActiveBackend(nullptr);
+    return 2;
+  }
 
   host::SettleConfigDir(stored.ConfigDir);
   host::EnterDataDir(stored.DataDir);
@@ -101,6 +106,7 @@ int HostStart(const HostOptions& options) {
 }
 
 int HostFinish(int exitCode) {
+  host::StopRecording();
   int status = host::ActiveBackend().Finish(exitCode);
   host::SetActiveBackend(nullptr);
   return status;

@@ -19,9 +19,13 @@ struct HostOptions {
   bool NoMidi = false;         // --no-midi: no MIDI output device
   int Joysticks = 2;           // --joysticks: joysticks of the headless host
   int Scale = 0;               // --scale: the window's size as a multiple of 500 x 500 (0: automatic)
+  int Fullscreen = -1;         // --fullscreen (1) / --windowed (0); -1: as the settings file says
+  std::string Fit;             // --fit aspect|stretch; empty: as the settings file says
+  int IntegerScale = -1;       // --integer-scale (1) / --no-integer-scale (0); -1: as the file says
   double RunSeconds = 0;       // --run-for: close the real window after this many seconds
   std::string StatsOut;        // --stats-out: tick rate and CPU share of a timed run
   bool CheckInvariants = false;  // --check-invariants: the invariant check after every tick
+  std::string Record;          // --record: every input written as a script that replays the game
 };
 
 // Parses the command line. Returns false when the program should end at once

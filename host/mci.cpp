@@ -60,6 +60,7 @@ uint64_t gNextPlay = 1;
 PlayClock gClock;
 
 void Notify(const Listener& listener, WPARAM code, MCIDEVICEID device) {
+  if (ActiveBackend().SequencerNoticesScripted()) return;
   if (listener.Notify) PostToQueue(listener.Window, MM_MCINOTIFY, code, LPARAM(device));
 }
 
@@ -96,7 +97,7 @@ Listener Halt(MCIDEVICEID id, Device& device) {
     gPlay = ActivePlay{};
   }
   uint64_t length = device.Song->LengthUs;
-  uint64_t heard = uint64_t(timeGetTime() - gClock.StartedMs) * 1000;
+  uint64_t heard = uint64_t(ActiveBackend().Milliseconds() - gClock.StartedMs) * 1000;
   device.PositionUs = ended ? length : std::min(length, gClock.FromUs + heard);
   device.State = Mode::Stopped;
   if (gClock.BackendTimed) ActiveBackend().StopMusic();
@@ -110,7 +111,7 @@ void Begin(MCIDEVICEID id, Device& device, const Listener& listener) {
     std::lock_guard<std::mutex> hold(gPlayLock);
     gPlay = ActivePlay{playId, id, listener, false};
   }
-  gClock.StartedMs = timeGetTime();
+  gClock.StartedMs = ActiveBackend().Milliseconds();
   gClock.FromUs = device.PositionUs;
   gClock.BackendTimed = ActiveBackend().StartMusic(device.Song, device.PositionUs, playId);
   device.State = Mode::Playing;
@@ -307,7 +308,8 @@ void PollSequencer() {
   uint64_t remainingUs = length - std::min(length, gClock.FromUs);
   // At least one millisecond passes, so a song of no length cannot starve the loop.
   uint64_t dueMs = std::max<uint64_t>(1, (remainingUs + 999) / 1000);
-  if (uint64_t(timeGetTime() - gClock.StartedMs) >= dueMs) MusicPlayedToEnd(playId);
+  uint64_t heardMs = ActiveBackend().Milliseconds() - gClock.StartedMs;
+  if (heardMs >= dueMs) MusicPlayedToEnd(playId);
 }
 
 void ResetSequencer() {

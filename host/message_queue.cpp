@@ -8,6 +8,7 @@
 #include "host/backend.h"
 #include "host/dialog_stack.h"
 #include "host/mci.h"
+#include "host/recorder.h"
 #include "host/window.h"
 
 namespace host {
@@ -92,6 +93,9 @@ BOOL TranslateMessage(const MSG* msg) {
 
 LRESULT DispatchMessageA(const MSG* msg) {
   if (!msg || !msg->hwnd) return 0;
+  if (msg->hwnd == host::MainWindow()) {
+    host::RecordWindowMessage(msg->message, msg->wParam, msg->lParam);
+  }
   return SendMessageA(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
@@ -135,4 +139,7 @@ BOOL WaitMessage() {
   return TRUE;
 }
 
-void HostIdleUntil(DWORD dueMs) { host::ActiveBackend().IdleUntil(dueMs); }
+void HostIdleUntil(DWORD dueMs) {
+  host::NoteIdle();
+  host::ActiveBackend().IdleUntil(dueMs);
+}

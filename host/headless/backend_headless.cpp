@@ -11,6 +11,7 @@
 #include "host/headless/script.h"
 #include "host/headless/state_file.h"
 #include "host/png_writer.h"
+#include "host/recorder.h"
 #include "host/window.h"
 
 namespace host {
@@ -36,6 +37,9 @@ class HeadlessBackend : public Backend {
     long lastScripted = commands_.empty() ? 0 : commands_.back().Tick;
     lastTick_ = options.Ticks >= 0 ? options.Ticks : lastScripted;
     stickX_.assign(static_cast<size_t>(options.Joysticks), kStickCentre);
+    for (const ScriptCommand& command : commands_) {
+      if (command.Action == ScriptAction::Clock) scriptedClock_ = true;
+    }
   }
   ~HeadlessBackend() override {
     if (events_) std::fclose(events_);
@@ -47,8 +51,12 @@ class HeadlessBackend : public Backend {
   void IdleUntil(DWORD) override { done_ = step_; }
   DWORD Milliseconds() override { return static_cast<DWORD>(step_) * kStepMs; }
   int64_t Seconds() override {
+    if (clockSet_) return seconds_;
     return kFirstSecond + (static_cast<int64_t>(step_) * kStepMs) / 1000;
   }
+  // A script that sets the clock stands for a run on the real clock: the
+  // sequencer's notifications are its `mcinotify` lines, where that run got them.
+  bool SequencerNoticesScripted() override { return scriptedClock_; }
   void ViewSize(int* width, int* height) override {
     *width = kViewSize;
     *height = kViewSize;
@@ -83,6 +91,9 @@ class HeadlessBackend : public Backend {
   bool outputsFailed_ = false;
   bool invariantBroken_ = false;
   std::vector<UINT> stickX_;      // x positions of the sticks
+  bool scriptedClock_ = false;    // the script holds `clock` commands
+  bool clockSet_ = false;         // a `clock` command has run: seconds_ is the clock
+  int64_t seconds_ = 0;
   Frame frame_;
 };
 
@@ -102,6 +113,11 @@ void HeadlessBackend::PumpInput() {
 void HeadlessBackend::PostCommands() {
   for (; next_ < commands_.size() && commands_[next_].Tick == step_; ++next_) {
     const ScriptCommand& command = commands_[next_];
+    if (command.Action == ScriptAction::Clock) {
+      clockSet_ = true;
+      seconds_ = command.Seconds;
+      continue;
+    }
     if (command.Action != ScriptAction::Post) {
       dialogActions_.push_back(command);
       continue;
@@ -165,9 +181,12 @@ void HeadlessBackend::RunDialog(DialogRun& dialog) {
         dialog.Close();
         break;
       case ScriptAction::Post:
+      case ScriptAction::Clock:
         break;
     }
   }
+  // The runner's own ending is no player's action: a replay repeats it by itself.
+  RecordingPause pause;
   if (!dialog.Ended) dialog.Close();
   if (!dialog.Ended) {
     dialog.Ended = true;

@@ -82,6 +82,7 @@ class LineParser {
     if (name == "close") return Plain(WM_CLOSE);
     if (name == "activate") return Activate();
     if (name == "dialog") return Dialog();
+    if (name == "clock") return Clock();
     return "unknown command '" + name + "'";
   }
 
@@ -159,6 +160,14 @@ class LineParser {
     command_.Message = WM_ACTIVATE;
     command_.WParam = state ? WA_ACTIVE : WA_INACTIVE;
     return End("activate");
+  }
+  std::string Clock() {
+    long seconds = 0;
+    std::string error = ReadNumber("clock", kLastScriptSecond, &seconds);
+    if (!error.empty()) return error;
+    command_.Action = ScriptAction::Clock;
+    command_.Seconds = seconds;
+    return End("clock");
   }
   std::string DialogId(const std::string& command) {
     long id = 0;

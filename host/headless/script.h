@@ -17,7 +17,8 @@ enum class ScriptAction {
   DialogSet,    // the next modal dialog(s): set a control's text
   DialogCheck,  // ... check a radio button
   DialogClick,  // ... send WM_COMMAND with the control id
-  DialogClose   // ... the close box
+  DialogClose,  // ... the close box
+  Clock         // the seconds clock reads Seconds from this tick on
 };
 
 struct ScriptCommand {
@@ -29,7 +30,11 @@ struct ScriptCommand {
   LPARAM LParam = 0;
   int ControlId = 0;  // dialog actions
   std::string Text;   // DialogSet
+  int64_t Seconds = 0;  // Clock
 };
+
+// The largest value `clock` accepts: ten digits, as far as the scripts' numbers go.
+constexpr long kLastScriptSecond = 9999999999L;
 
 struct ScriptError {
   int Line = 0;  // 0: the file itself

@@ -14,15 +14,19 @@
 
 #include "host/backend.h"
 #include "host/mmsystem.h"
+#include "host/recorder.h"
 #include "host/sdl/audio_out.h"
 #include "host/sdl/beeper.h"
 #include "host/sdl/clock.h"
 #include "host/sdl/dialog_loop.h"
+#include "host/sdl/game_controllers.h"
 #include "host/sdl/joysticks.h"
 #include "host/sdl/keymap.h"
 #include "host/sdl/menu_bar.h"
 #include "host/sdl/run_stats.h"
 #include "host/sdl/screen.h"
+#include "host/sdl/screenshots.h"
+#include "host/sdl/video_mode.h"
 #include "host/window.h"
 
 namespace host {
@@ -84,7 +88,10 @@ class SdlBackend final : public Backend {
   ~SdlBackend() override { Shutdown(); }
 
   bool OpenWindow(const WindowSetup& setup) override;
-  void CloseWindow() override { screen_.Close(); }
+  void CloseWindow() override {
+    video_.Settle(screen_, clock_.Seconds(), true);
+    screen_.Close();
+  }
   void ShowWindow() override { screen_.Show(); }
   void PumpInput() override;
   void IdleUntil(DWORD dueMs) override;
@@ -120,10 +127,14 @@ class SdlBackend final : public Backend {
   sdl::MonotonicClock clock_;
   sdl::MenuBar menu_{nullptr};
   sdl::Screen screen_;
+  sdl::VideoMode video_;
   sdl::RunStats stats_;
   sdl::Beeper beeper_;
   sdl::AudioOut audio_;
   sdl::Joysticks joysticks_{PostToQueue};
+  sdl::GameControllers pads_{Post};
+  sdl::Screenshots shots_;
+  std::string caption_;  // the window title the game gave
   bool videoStarted_ = false;
   bool closePosted_ = false;  // a WM_CLOSE for the window is on its way
   bool runTimeUp_ = false;
@@ -151,9 +162,18 @@ bool SdlBackend::OpenWindow(const WindowSetup& setup) {
   if (!joysticks_.Start(&joystickError)) {
     std::fprintf(stderr, "zorvites: no joysticks: %s\n", joystickError ? joystickError : "");
   }
+  if (!pads_.Start(&joystickError)) {
+    std::fprintf(stderr, "zorvites: no game controllers: %s\n",
+                 joystickError ? joystickError : "");
+  }
+  caption_ = setup.Title ? setup.Title : "";
   menu_ = sdl::MenuBar(setup.Menu);
   std::string error;
-  if (!screen_.Open(setup, ChooseScale(options_.Scale, setup), &menu_, &error)) {
+  video_.Load(options_);
+  int forcedScale = options_.Scale > 0 ? ChooseScale(options_.Scale, setup) : 0;
+  sdl::ScreenSetup mode = video_.Opening(setup, ChooseScale(0, setup), forcedScale);
+  shots_.SetFit(mode.Fit, mode.IntegerScale, setup.ViewWidth, setup.ViewHeight);
+  if (!screen_.Open(setup, mode, &menu_, &error)) {
     std::fprintf(stderr, "zorvites: %s\n", error.c_str());
     return false;
   }
@@ -177,6 +197,8 @@ void SdlBackend::PumpInput() {
       any = true;
     }
     for (UINT id : screen_.TakeChosenCommands()) Post(WM_COMMAND, id, 0);
+    video_.Settle(screen_, clock_.Seconds(), false);
+    shots_.UpdateTitle(screen_.Window(), caption_, clock_.Seconds());
     if (any) screen_.Nudge();
   }
   if (options_.RunSeconds > 0 && !runTimeUp_ &&
@@ -187,6 +209,7 @@ void SdlBackend::PumpInput() {
 }
 
 void SdlBackend::HandleEvent(const SDL_Event& event) {
+  if (pads_.HandleEvent(event)) return;
   if (joysticks_.HandleEvent(event)) return;
   if (IsCloseRequest(event)) {
     RequestClose();
@@ -198,6 +221,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
 }
 
 void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
+  video_.WindowEvent(event, clock_.Seconds());
   switch (event.event) {
     case SDL_WINDOWEVENT_EXPOSED:
       Post(WM_PAINT, 0, 0);
@@ -221,9 +245,14 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void SdlBackend::HandleKey(const SDL_KeyboardEvent& key) {
+  if (video_.TakeKey(screen_, key, clock_.Seconds())) return;
   bool down = key.type == SDL_KEYDOWN;
   bool alt = (key.keysym.mod & KMOD_ALT) != 0;
   UINT vk = sdl::VirtualKeyFromKeycode(key.keysym.sym);
+  if (vk == VK_F12) {  // the host's screenshot key; the game never sees it
+    if (down && !key.repeat) shots_.Request();
+    return;
+  }
   bool letter = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
   if (down && letter && !key.repeat && menu_.TakeKey(char(vk), alt)) return;
   // Alt combinations are the system's keys, and an open menu has the keyboard.
@@ -247,6 +276,11 @@ void SdlBackend::IdleUntil(DWORD dueMs) {
 void SdlBackend::Present(const SURFACE_VIEW& src, const RECT& srcRect, const RECT& destRect) {
   stats_.Presented(clock_.Seconds());
   screen_.Keep(src, srcRect, destRect);
+  if (shots_.Due()) {
+    int width = 0, height = 0;
+    screen_.ViewSize(&width, &height);
+    shots_.Presented(src, srcRect, destRect, width, height);
+  }
 }
 
 void SdlBackend::ShowMessageBox(const char* text, const char* caption, UINT type) {
@@ -273,6 +307,7 @@ void SdlBackend::SetScreenSaver(bool enabled) {
 // An event that an open dialog leaves to the main window. True when it asks
 // the window to close.
 bool SdlBackend::HandleDialogEvent(const SDL_Event& event) {
+  if (pads_.HandleEvent(event, false)) return false;  // the dialog has the keys
   if (joysticks_.HandleEvent(event)) return false;  // its messages reach the window behind
   if (IsCloseRequest(event)) return true;
   if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
@@ -295,6 +330,8 @@ void SdlBackend::RunDialog(DialogRun& dialog) {
 }
 
 int SdlBackend::Finish(int exitCode) {
+  // The game's state as it ends, as a replay of its recording must end too.
+  if (!options_.StateOut.empty() && !WriteStateFile(options_.StateOut)) exitCode = 1;
   if (!options_.StatsOut.empty()) {
     sdl::RunStats::ScreenFigures figures{screen_.FramesShown(), screen_.DrawSeconds(),
                                          screen_.RendererName()};
@@ -308,7 +345,9 @@ void SdlBackend::Shutdown() {
   screen_.Close();
   beeper_.Close();
   audio_.Close();
+  pads_.Stop();
   joysticks_.Stop();
+  shots_.Wait();
   if (videoStarted_) SDL_Quit();
   videoStarted_ = false;
 }

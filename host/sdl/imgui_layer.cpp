@@ -101,6 +101,7 @@ bool ImGuiLayer::Attach(SDL_Window* window, SDL_Renderer* renderer) {
     return false;
   }
   window_ = window;
+  renderer_ = renderer;
   attached_ = true;
   return true;
 }
@@ -132,6 +133,15 @@ void ImGuiLayer::BeginFrame() {
   // X11 for the global pointer instead, which SDL does not keep current when
   // nothing moves the pointer but another client (as xdotool does).
   ImGuiIO& io = ImGui::GetIO();
+  // The output's pixels per point, from the renderer itself: the platform
+  // backend asks OpenGL, which a software renderer does not use.
+  int pointsWide = 0, pointsHigh = 0, pixelsWide = 0, pixelsHigh = 0;
+  SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+  if (pointsWide > 0 && pointsHigh > 0 &&
+      SDL_GetRendererOutputSize(renderer_, &pixelsWide, &pixelsHigh) == 0) {
+    io.DisplayFramebufferScale =
+        ImVec2(float(pixelsWide) / float(pointsWide), float(pixelsHigh) / float(pointsHigh));
+  }
   int x = 0, y = 0;
   Uint32 buttons = SDL_GetMouseState(&x, &y);
   if (SDL_GetMouseFocus() == window_) {
@@ -142,9 +152,15 @@ void ImGuiLayer::BeginFrame() {
   ImGui::NewFrame();
 }
 
+// The renderer backend scales only its clip rectangles by the framebuffer
+// scale, not the shapes; a renderer scale does both.
 void ImGuiLayer::EndFrame() {
   ImGui::Render();
+  ImVec2 scale = ImGui::GetIO().DisplayFramebufferScale;
+  bool scaled = scale.x != 1.0f || scale.y != 1.0f;
+  if (scaled) SDL_RenderSetScale(renderer_, scale.x, scale.y);
   ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+  if (scaled) SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
 }
 
 }  // namespace host::sdl

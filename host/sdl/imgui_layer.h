@@ -29,12 +29,15 @@ class ImGuiLayer {
   void Destroy();
 
   void ProcessEvent(const SDL_Event& event);
+  // Widgets are laid out in window points; on a high-density screen the
+  // renderer's output has more pixels than that, and EndFrame scales to it.
   void BeginFrame();
   // Draws the frame's widgets with the renderer (the caller presents).
   void EndFrame();
 
  private:
   SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
   bool created_ = false;
   bool attached_ = false;
   int barHeight_ = 0;

@@ -34,6 +34,14 @@ SDL_Joystick* Plugged(int32_t instance) {
   return stick && SDL_JoystickGetAttached(stick) ? stick : nullptr;
 }
 
+// A pad that is open as a game controller already steers and fires the cannon
+// through its key presses (game_controllers.cpp). Were its capture to send
+// moves and buttons too, one push would steer twice and one press fire twice,
+// so such a stick keeps its id and answers position queries but sends nothing.
+bool DrivenAsController(int32_t instance) {
+  return SDL_GameControllerFromInstanceID(instance) != nullptr;
+}
+
 }  // namespace
 
 bool Joysticks::Start(const char** error) {
@@ -130,7 +138,7 @@ void Joysticks::Moved(UINT id) {
   if (x == slot.LastX && y == slot.LastY) return;
   slot.LastX = x;
   slot.LastY = y;
-  if (slot.Window) {
+  if (slot.Window && !DrivenAsController(slot.Instance)) {
     post_(slot.Window, id == 0 ? MM_JOY1MOVE : MM_JOY2MOVE, PressedButtons(stick),
           PositionParam(x, y));
   }
@@ -139,7 +147,7 @@ void Joysticks::Moved(UINT id) {
 void Joysticks::ButtonDown(UINT id, int button) {
   Slot& slot = slots_[id];
   SDL_Joystick* stick = Plugged(slot.Instance);
-  if (!stick || !slot.Window) return;
+  if (!stick || !slot.Window || DrivenAsController(slot.Instance)) return;
   WPARAM changed = button < ReportedButtons ? ButtonChanged << button : 0;
   post_(slot.Window, id == 0 ? MM_JOY1BUTTONDOWN : MM_JOY2BUTTONDOWN,
         changed | PressedButtons(stick), PositionParam(AxisPosition(stick, 0), AxisPosition(stick, 1)));

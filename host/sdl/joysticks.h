@@ -32,8 +32,9 @@ class Joysticks {
 
   // Takes one event: a stick plugged in gets the first free id, an unplugged
   // one frees its id, and a captured stick posts MM_JOYnMOVE when its x or y
-  // position changes and MM_JOYnBUTTONDOWN when a button goes down. False for
-  // events that are not a joystick's.
+  // position changes and MM_JOYnBUTTONDOWN when a button goes down, unless
+  // the stick is open as a game controller (which drives the cannon itself).
+  // False for events that are not a joystick's.
   bool HandleEvent(const SDL_Event& event);
 
   // Ids 0 and 1 while the service runs, none without it.

@@ -25,15 +25,25 @@ double DisplayRefreshRate(SDL_Window* window) {
 
 }  // namespace
 
-bool Screen::Open(const WindowSetup& setup, int scale, MenuBar* menu, std::string* error) {
+bool Screen::Open(const WindowSetup& setup, const ScreenSetup& mode, MenuBar* menu,
+                  std::string* error) {
   menu_ = menu;
+  int scale = std::max(1, mode.Scale);
   ui_.Create(scale);
   menuBarHeight_ = (menu && !menu->Empty()) ? ui_.MenuBarHeight() : 0;
   fallbackWidth_ = setup.ViewWidth * scale;
   fallbackHeight_ = setup.ViewHeight * scale;
-  window_ = SDL_CreateWindow(
-      setup.Title ? setup.Title : "", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-      fallbackWidth_, fallbackHeight_ + menuBarHeight_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  viewWidth_ = setup.ViewWidth;
+  viewHeight_ = setup.ViewHeight;
+  fit_ = mode.Fit;
+  integerScale_ = mode.IntegerScale;
+  bool sized = mode.Width > 0 && mode.Height > 0;
+  int width = sized ? mode.Width : fallbackWidth_;
+  int height = sized ? mode.Height : fallbackHeight_ + menuBarHeight_;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (mode.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(setup.Title ? setup.Title : "", SDL_WINDOWPOS_UNDEFINED,
+                             SDL_WINDOWPOS_UNDEFINED, width, height, flags);
   if (!window_) {
     *error = std::string("cannot open the window: ") + SDL_GetError();
     ui_.Destroy();
@@ -78,13 +88,12 @@ void Screen::SetIcon(const BITMAP_RESOURCE* icon) {
   SDL_FreeSurface(image);
 }
 
-int Screen::MenuBarPixels() const {
+int Screen::MenuBarPixels(int outputHeight) const {
   if (!window_ || menuBarHeight_ == 0) return 0;
-  int width = 0, height = 0, pixelWidth = 0, pixelHeight = 0;
+  int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);
-  SDL_GetWindowSizeInPixels(window_, &pixelWidth, &pixelHeight);
   if (height <= 0) return menuBarHeight_;
-  return menuBarHeight_ * pixelHeight / height;
+  return menuBarHeight_ * outputHeight / height;
 }
 
 void Screen::ViewSize(int* width, int* height) const {
@@ -96,11 +105,36 @@ void Screen::ViewSize(int* width, int* height) const {
   int pixelWidth = 0, pixelHeight = 0;
   SDL_GetWindowSizeInPixels(window_, &pixelWidth, &pixelHeight);
   *width = pixelWidth;
-  *height = std::max(0, pixelHeight - MenuBarPixels());
+  *height = std::max(0, pixelHeight - MenuBarPixels(pixelHeight));
+}
+
+bool Screen::SetFullscreen(bool fullscreen) {
+  if (!window_) return false;
+  auto hold = LockUi();
+  bool ok = SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+  if (!ok) std::fprintf(stderr, "zorvites: cannot switch full screen: %s\n", SDL_GetError());
+  hold.unlock();
+  Nudge();
+  return ok;
+}
+
+bool Screen::IsFullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool Screen::WindowedSize(int* width, int* height) const {
+  if (!window_) return false;
+  Uint32 special = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED |
+                   SDL_WINDOW_MINIMIZED;
+  if (SDL_GetWindowFlags(window_) & special) return false;
+  SDL_GetWindowSize(window_, width, height);
+  return *width > 0 && *height > 0;
 }
 
 void Screen::Keep(const SURFACE_VIEW& src, const RECT& srcRect, const RECT& destRect) {
   if (!src.Pixels || !src.ColorTable || src.Width <= 0 || src.Height <= 0) return;
+  int areaWidth = 0, areaHeight = 0;
+  ViewSize(&areaWidth, &areaHeight);
   {
     std::lock_guard<std::mutex> hold(frameLock_);
     size_t width = size_t(src.Width);
@@ -118,6 +152,8 @@ void Screen::Keep(const SURFACE_VIEW& src, const RECT& srcRect, const RECT& dest
     pending_.Height = src.Height;
     pending_.Src = srcRect;
     pending_.Dest = destRect;
+    pending_.AreaWidth = areaWidth;
+    pending_.AreaHeight = areaHeight;
     fresh_ = true;
   }
   wake_.notify_one();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "host/backend.h"
+#include "host/view_fit.h"
 #include "host/sdl/dialog_window.h"
 #include "host/sdl/imgui_layer.h"
 
@@ -30,6 +31,16 @@ namespace host::sdl {
 
 class MenuBar;
 
+// How the window opens and where the game's view goes in it.
+struct ScreenSetup {
+  int Scale = 1;   // the size of the menu bar and dialogs, as a multiple
+  int Width = 0;   // the window's size in points (0: the view at Scale and the menu bar)
+  int Height = 0;
+  bool Fullscreen = false;  // full screen at the desktop's resolution
+  ViewFit Fit = ViewFit::Aspect;
+  bool IntegerScale = false;
+};
+
 class Screen {
  public:
   Screen() = default;
@@ -37,10 +48,10 @@ class Screen {
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
 
-  // Opens the (hidden) window, view size times scale plus the menu bar, and
-  // starts drawing it. `menu` must outlive the screen. Returns false with the
-  // reason in *error.
-  bool Open(const WindowSetup& setup, int scale, MenuBar* menu, std::string* error);
+  // Opens the (hidden) window as `mode` says and starts drawing it. `menu`
+  // must outlive the screen. Returns false with the reason in *error.
+  bool Open(const WindowSetup& setup, const ScreenSetup& mode, MenuBar* menu,
+            std::string* error);
   void Close();
   bool IsOpen() const { return window_ != nullptr; }
   void Show();
@@ -49,8 +60,17 @@ class Screen {
   void SetIcon(const BITMAP_RESOURCE* icon);
 
   SDL_Window* Window() const { return window_; }
-  // The game view below the menu bar, in pixels.
+  // The game's client area below the menu bar, in pixels. The picture the game
+  // stretches over it is placed inside it as the fit says (screen_draw.cpp).
   void ViewSize(int* width, int* height) const;
+
+  // Full screen at the desktop's resolution, or back to the window as it was.
+  // Game's thread. False when the system refused.
+  bool SetFullscreen(bool fullscreen);
+  bool IsFullscreen() const;
+  // The window's size in points while it is an ordinary window (not full
+  // screen, maximised or minimised); false otherwise.
+  bool WindowedSize(int* width, int* height) const;
 
   // Copies the frame (pixels, colour table, rectangles) for the drawing thread.
   void Keep(const SURFACE_VIEW& src, const RECT& srcRect, const RECT& destRect);
@@ -86,6 +106,8 @@ class Screen {
     int Height = 0;
     RECT Src = {};
     RECT Dest = {};
+    int AreaWidth = 0;  // the client area Dest was given in
+    int AreaHeight = 0;
   };
 
   // Drawing thread (screen_draw.cpp).
@@ -94,10 +116,11 @@ class Screen {
   void DrawLoop();
   void DrawOnce();
   void UploadFrame();
-  void DrawGameView();
+  void DrawGameView(int outputWidth, int outputHeight);
   void DrawUi();
   void StopDrawing();
-  int MenuBarPixels() const;
+  // The menu bar's height in pixels of a drawing area outputHeight pixels high.
+  int MenuBarPixels(int outputHeight) const;
 
   SDL_Window* window_ = nullptr;
   MenuBar* menu_ = nullptr;
@@ -105,6 +128,10 @@ class Screen {
   bool shown_ = false;
   int fallbackWidth_ = 0;
   int fallbackHeight_ = 0;
+  int viewWidth_ = 0;   // the game's picture
+  int viewHeight_ = 0;
+  ViewFit fit_ = ViewFit::Aspect;
+  bool integerScale_ = false;
   ImGuiLayer ui_;
   std::thread drawing_;
 

@@ -1,7 +1,9 @@
 // The drawing thread of the main window: it owns the SDL renderer, expands the
 // latest frame through its colour table into a streaming texture, lets the
-// renderer stretch it below the menu bar, draws the ImGui widgets over it and
-// shows the result, at most once per display refresh.
+// renderer stretch it into its place below the menu bar (square with black
+// bars, stretched, or at a whole scale), draws the ImGui widgets over it and
+// shows the result, at most once per display refresh. All in the renderer's
+// output pixels, which on a high-density screen are finer than window points.
 #include <SDL.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -25,8 +27,12 @@ using Clock = std::chrono::steady_clock;
 // The class background of the main window: light grey.
 constexpr Uint8 BackgroundGrey = 192;
 
-SDL_Rect ToSdlRect(const RECT& rect, int offsetY) {
-  return SDL_Rect{rect.left, rect.top + offsetY, rect.right - rect.left, rect.bottom - rect.top};
+SDL_Rect ToSdlRect(const RECT& rect) {
+  return SDL_Rect{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+SDL_Rect ToSdlRect(const ViewRect& rect, int offsetY) {
+  return SDL_Rect{rect.X, rect.Y + offsetY, rect.Width, rect.Height};
 }
 
 // Nearest-neighbour stretching and no vsync: nothing may wait for the display.
@@ -156,7 +162,9 @@ void Screen::DrawOnce() {
   UploadFrame();
   SDL_SetRenderDrawColor(renderer_, BackgroundGrey, BackgroundGrey, BackgroundGrey, 255);
   SDL_RenderClear(renderer_);
-  DrawGameView();
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  DrawGameView(width, height);
   DrawUi();
   SDL_RenderPresent(renderer_);
   ++framesShown_;
@@ -183,15 +191,22 @@ void Screen::UploadFrame() {
   SDL_UnlockTexture(texture_);
 }
 
-void Screen::DrawGameView() {
+// The game drew into its whole client area; its picture goes into the part
+// of the area the fit gives it, and the rest of the area shows black bars.
+void Screen::DrawGameView(int outputWidth, int outputHeight) {
   if (!hasFrame_ || !texture_) return;
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  int bar = MenuBarPixels();
-  SDL_Rect view{0, bar, width, std::max(0, height - bar)};
-  SDL_Rect src = ToSdlRect(current_.Src, 0);
-  SDL_Rect dest = ToSdlRect(current_.Dest, bar);
-  if (src.w <= 0 || src.h <= 0 || dest.w <= 0 || dest.h <= 0) return;
+  int bar = MenuBarPixels(outputHeight);
+  SDL_Rect area{0, bar, outputWidth, std::max(0, outputHeight - bar)};
+  ViewRect fit = FitView(area.w, area.h, viewWidth_, viewHeight_, fit_, integerScale_);
+  const RECT& given = current_.Dest;
+  ViewRect placed = CarryRect(given.left, given.top, given.right, given.bottom,
+                              current_.AreaWidth, current_.AreaHeight, fit);
+  SDL_Rect src = ToSdlRect(current_.Src);
+  SDL_Rect dest = ToSdlRect(placed, bar);
+  SDL_Rect view = ToSdlRect(fit, bar);
+  if (src.w <= 0 || src.h <= 0 || dest.w <= 0 || dest.h <= 0 || view.w <= 0) return;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderFillRect(renderer_, &area);
   SDL_RenderSetClipRect(renderer_, &view);
   SDL_RenderCopy(renderer_, texture_, &src, &dest);
   SDL_RenderSetClipRect(renderer_, nullptr);

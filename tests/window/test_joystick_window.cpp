@@ -27,16 +27,6 @@ namespace {
 
 using namespace window_run;
 
-// True once the file at `path` holds `text`; false after `seconds`.
-bool WaitForText(const std::string& path, const std::string& text, double seconds) {
-  auto until = Clock::now() + std::chrono::duration<double>(seconds);
-  while (Clock::now() < until) {
-    if (ReadFile(path).find(text) != std::string::npos) return true;
-    WaitMs(50);
-  }
-  return false;
-}
-
 // The player, on a thread of the program: plugs a stick in, starts a game,
 // pushes the stick right, unplugs it and closes the window. Only thread-safe
 // calls: posting to the queue, SDL's joystick functions and reading the game's

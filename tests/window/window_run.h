@@ -31,6 +31,16 @@ inline std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
+// True once the file at `path` holds `text`; false after `seconds`.
+inline bool WaitForText(const std::string& path, const std::string& text, double seconds) {
+  auto until = Clock::now() + std::chrono::duration<double>(seconds);
+  while (Clock::now() < until) {
+    if (ReadFile(path).find(text) != std::string::npos) return true;
+    WaitMs(50);
+  }
+  return false;
+}
+
 // Runs a shell command and returns what it printed.
 inline std::string Capture(const std::string& command) {
   std::string out;

@@ -1,0 +1,258 @@
+// Recorded games: the tick count kept from the frame loop's clock reads, and the
+// script lines of the inputs, each with the tick a replay must dispatch it before.
+#include "host/recorder.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "host/backend.h"
+#include "host/headless/state_file.h"
+#include "host/mmsystem.h"
+#include "host/window.h"
+
+namespace host {
+namespace {
+
+// The frame loop runs a tick when more than 4 ms have passed since the last
+// one; the first read, when the window is created, sets the start.
+constexpr int64_t kTickGapMs = 4;
+
+struct Line {
+  long Tick;
+  std::string Text;
+};
+
+struct Recorder {
+  // The tick count, kept in every run.
+  bool Started = false;  // the window's first clock read has been seen
+  int64_t LastTickMs = 0;
+  long Ticks = 0;        // ticks run so far
+  bool InTick = false;   // between a tick's clock read and the loop going idle
+  long LastSlot = 0;     // the latest tick an input or clock line belongs to
+  // The recording, when one is written.
+  FILE* File = nullptr;
+  std::string Path;
+  bool Failed = false;
+  std::vector<Line> Held;  // window messages during a tick, for the next one
+  long SecondsSlot = -1;   // the tick whose seconds are held
+  int64_t Seconds = 0;     // the seconds the game sees in that tick
+  int64_t Written = 0;     // the seconds of the last `clock` line
+  int Paused = 0;
+};
+
+Recorder gRec;
+
+// The tick a replay dispatches an input before: the coming one, or, for what a
+// dialog opened by the running tick does, that tick.
+long NextTick() { return gRec.Ticks + 1; }
+long DialogTick() { return gRec.InTick ? gRec.Ticks : gRec.Ticks + 1; }
+
+void Write(long tick, const std::string& text) {
+  if (tick > gRec.LastSlot) gRec.LastSlot = tick;
+  if (!gRec.File || gRec.Failed) return;
+  // Flushed at once: the file shows the game's input as it comes.
+  if (std::fprintf(gRec.File, "%ld %s\n", tick, text.c_str()) < 0 || std::fflush(gRec.File) != 0) {
+    std::fprintf(stderr, "zorvites: cannot write '%s': %s; the recording stops here\n",
+                 gRec.Path.c_str(), std::strerror(errno));
+    gRec.Failed = true;
+  }
+}
+
+void WriteHeld() {
+  for (const Line& line : gRec.Held) Write(line.Tick, line.Text);
+  gRec.Held.clear();
+}
+
+const char* KeyName(WPARAM key) {
+  switch (key) {
+    case VK_LEFT:
+      return "LEFT";
+    case VK_RIGHT:
+      return "RIGHT";
+    case VK_UP:
+      return "UP";
+    case VK_DOWN:
+      return "DOWN";
+    case VK_SPACE:
+      return "SPACE";
+    case VK_CONTROL:
+      return "CONTROL";
+    default:
+      return nullptr;
+  }
+}
+
+// The script command of a window message; empty for one the game's procedure
+// leaves to the default handling (sizes, button releases) or that no command
+// can carry.
+std::string Command(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP: {
+      if (wParam > 255) return "";
+      const char* name = KeyName(wParam);
+      std::string key = name ? name : std::to_string(wParam);
+      return (message == WM_KEYDOWN ? "key " : "keyup ") + key;
+    }
+    case WM_COMMAND:
+      return wParam <= 0xFFFF ? "menu " + std::to_string(wParam) : "";
+    case MM_JOY1MOVE:
+    case MM_JOY2MOVE:
+      return std::string("joymove ") + (message == MM_JOY1MOVE ? "1 " : "2 ") +
+             std::to_string(LOWORD(lParam));
+    case MM_JOY1BUTTONDOWN:
+      return "joybutton 1";
+    case MM_JOY2BUTTONDOWN:
+      return "joybutton 2";
+    case MM_MCINOTIFY:
+      return wParam <= 0xFFFF ? "mcinotify " + std::to_string(wParam) : "";
+    case WM_PAINT:
+      return "paint";
+    case WM_ACTIVATE:
+      return LOWORD(wParam) == WA_INACTIVE ? "activate 0" : "activate 1";
+    case WM_CLOSE:
+      return "close";
+    default:
+      return "";
+  }
+}
+
+// The sticks that answer a position query, as the scripted runner's sticks all do.
+UINT SticksPluggedIn() {
+  UINT plugged = 0;
+  JOYINFO info;
+  for (UINT id = 0; id < ActiveBackend().JoystickCount(); ++id) {
+    if (ActiveBackend().JoystickPosition(id, &info)) ++plugged;
+  }
+  return plugged;
+}
+
+}  // namespace
+
+bool StartRecording(const std::string& path, bool noMidi) {
+  if (gRec.File) std::fclose(gRec.File);
+  gRec = Recorder{};
+  if (path.empty()) return true;
+  gRec.File = std::fopen(path.c_str(), "w");
+  if (!gRec.File) {
+    std::fprintf(stderr, "zorvites: cannot write '%s': %s\n", path.c_str(), std::strerror(errno));
+    return false;
+  }
+  gRec.Path = path;
+  std::fprintf(gRec.File,
+               "# A recorded game of Zorvites. Replay it with\n"
+               "#   zorvites --headless --script FILE%s --config-dir DIR\n"
+               "# where DIR holds Zorvites.ini as it was when the recording began.\n",
+               noMidi ? " --no-midi" : "");
+  gRec.Written = ActiveBackend().Seconds();
+  Write(1, "clock " + std::to_string(gRec.Written));
+  return !gRec.Failed;
+}
+
+void StopRecording() {
+  WriteHeld();
+  long last = RecordedTick();
+  // A line that changes nothing marks the last tick, so that the replay runs to it.
+  if (gRec.File && !gRec.Failed) Write(last, "clock " + std::to_string(gRec.Written));
+  if (gRec.File) {
+    std::fprintf(gRec.File, "# %u joystick(s) plugged in at the end: replay with --joysticks %u\n",
+                 SticksPluggedIn(), SticksPluggedIn());
+    if (std::fclose(gRec.File) != 0 && !gRec.Failed) {
+      std::fprintf(stderr, "zorvites: cannot write '%s': %s\n", gRec.Path.c_str(),
+                   std::strerror(errno));
+    }
+  }
+  gRec.File = nullptr;
+}
+
+long RecordedTick() { return gRec.LastSlot > gRec.Ticks ? gRec.LastSlot : gRec.Ticks; }
+
+bool WriteStateFile(const std::string& path) {
+  std::string members;
+  if (STATE_WRITER writer = StateWriter()) writer(members);
+  std::string document = StateDocument(members, RecordedTick());
+  FILE* file = std::fopen(path.c_str(), "wb");
+  bool written = file && std::fwrite(document.data(), 1, document.size(), file) == document.size();
+  if (file && std::fclose(file) != 0) written = false;
+  if (!written) {
+    std::fprintf(stderr, "zorvites: cannot write '%s': %s\n", path.c_str(), std::strerror(errno));
+  }
+  return written;
+}
+
+void NoteClockRead(DWORD milliseconds) {
+  int64_t now = milliseconds;
+  if (!gRec.Started) {
+    gRec.Started = true;
+    gRec.LastTickMs = now;
+    return;
+  }
+  if (now - gRec.LastTickMs <= kTickGapMs) return;
+  gRec.LastTickMs = now;
+  ++gRec.Ticks;
+  gRec.InTick = true;
+}
+
+int64_t NoteSecondsRead(int64_t seconds) {
+  if (!gRec.File) return seconds;
+  long tick = DialogTick();
+  if (tick != gRec.SecondsSlot) {
+    gRec.SecondsSlot = tick;
+    gRec.Seconds = seconds;
+    if (seconds != gRec.Written) {
+      gRec.Written = seconds;
+      Write(tick, "clock " + std::to_string(seconds));
+    }
+  }
+  return gRec.Seconds;
+}
+
+void NoteIdle() {
+  gRec.InTick = false;
+  WriteHeld();
+}
+
+void RecordWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  std::string command = Command(message, wParam, lParam);
+  if (command.empty()) return;
+  // During a tick (a dialog it opened is taking input) the message waits until
+  // the tick's own lines are written.
+  if (gRec.InTick) {
+    gRec.Held.push_back({NextTick(), command});
+    if (NextTick() > gRec.LastSlot) gRec.LastSlot = NextTick();
+    return;
+  }
+  Write(NextTick(), command);
+}
+
+void RecordDialogAction(DialogAction action, int id, const std::string& text) {
+  if (gRec.Paused > 0) return;
+  std::string number = std::to_string(id);
+  switch (action) {
+    case DialogAction::Set: {
+      // One line per command: a line break typed into a field becomes a blank.
+      std::string line = text;
+      for (char& c : line) {
+        if (c == '\n' || c == '\r') c = ' ';
+      }
+      Write(DialogTick(), "dialog set " + number + (line.empty() ? "" : " " + line));
+      break;
+    }
+    case DialogAction::Check:
+      Write(DialogTick(), "dialog check " + number);
+      break;
+    case DialogAction::Click:
+      Write(DialogTick(), "dialog click " + number);
+      break;
+    case DialogAction::Close:
+      Write(DialogTick(), "dialog close");
+      break;
+  }
+}
+
+RecordingPause::RecordingPause() { ++gRec.Paused; }
+RecordingPause::~RecordingPause() { --gRec.Paused; }
+
+}  // namespace host

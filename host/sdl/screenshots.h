@@ -1,0 +1,67 @@
+// The F12 screenshot of the real window: the next frame presented after the
+// key is copied and written on a thread of its own, and the window title says
+// where it went (or why it failed) for a few seconds.
+#pragma once
+
+#include <ctime>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "host/gdi.h"
+#include "host/screenshot.h"
+#include "host/view_fit.h"
+
+struct SDL_Window;
+
+namespace host::sdl {
+
+class Screenshots {
+ public:
+  static constexpr double NoteSeconds = 4.0;  // how long the title shows the note
+
+  Screenshots() = default;
+  ~Screenshots() { Wait(); }
+  Screenshots(const Screenshots&) = delete;
+  Screenshots& operator=(const Screenshots&) = delete;
+
+  // How the screen places a view of viewWidth x viewHeight in its client area,
+  // so that the stretched picture has the size the window shows.
+  void SetFit(ViewFit fit, bool integerScale, int viewWidth, int viewHeight);
+  // Asks for a screenshot of the next frame presented, stamped with the time now.
+  void Request();
+  // On the game's thread, with every frame presented: when a shot is due and
+  // no other is being written, copies the frame and starts writing it, with
+  // the size the window shows the game's `destRect` of its client area of
+  // areaWidth x areaHeight pixels at.
+  void Presented(const SURFACE_VIEW& src, const RECT& srcRect, const RECT& destRect,
+                 int areaWidth, int areaHeight);
+  bool Due() const { return due_; }
+  // On the game's thread under the UI lock: shows a finished shot's note as
+  // "CAPTION - saved PATH" (or "CAPTION - screenshot failed: REASON") in the
+  // title of `window`, and puts `caption` back when the note has been shown
+  // for NoteSeconds (`now` in seconds of any steady clock).
+  void UpdateTitle(SDL_Window* window, const std::string& caption, double now);
+  // Waits for a shot being written.
+  void Wait();
+
+ private:
+  void Write(ScreenshotFrame frame, std::tm when);
+
+  ViewFit fit_ = ViewFit::Stretch;
+  bool integerScale_ = false;
+  int viewWidth_ = 0;
+  int viewHeight_ = 0;
+  bool due_ = false;
+  std::tm dueTime_ = {};
+  std::thread writer_;
+  bool noteShown_ = false;
+  double noteUntil_ = 0.0;
+
+  std::mutex lock_;  // guards what the writer hands back
+  bool busy_ = false;
+  bool finished_ = false;
+  std::string note_;
+};
+
+}  // namespace host::sdl

@@ -1,0 +1,89 @@
+// The section "Video" of the settings file, read and written through the
+// profile service, and the command line laid over it.
+#include "host/video_settings.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <strings.h>
+
+#include "host/host.h"
+#include "host/profile.h"
+
+namespace host {
+
+const char* const kVideoFile = "Zorvites.ini";
+const char* const kVideoSection = "Video";
+
+namespace {
+
+std::string ReadValue(const char* key) {
+  char value[64];
+  GetPrivateProfileStringA(kVideoSection, key, "", value, sizeof value, kVideoFile);
+  return value;
+}
+
+// "0" or "1"; anything else leaves *flag as it is.
+void ReadFlag(const char* key, bool* flag) {
+  std::string value = ReadValue(key);
+  if (value == "0" || value == "1") *flag = value == "1";
+}
+
+// A whole number from low to high, else 0.
+int ReadSide(const char* key, int low, int high) {
+  std::string value = ReadValue(key);
+  if (value.empty()) return 0;
+  char* end = nullptr;
+  errno = 0;
+  long number = std::strtol(value.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || number < low || number > high) return 0;
+  return int(number);
+}
+
+bool WriteValue(const char* key, const std::string& value) {
+  return WritePrivateProfileStringA(kVideoSection, key, value.c_str(), kVideoFile) != FALSE;
+}
+
+}  // namespace
+
+bool ParseViewFit(const std::string& text, ViewFit* fit) {
+  if (strcasecmp(text.c_str(), "aspect") == 0) {
+    *fit = ViewFit::Aspect;
+  } else if (strcasecmp(text.c_str(), "stretch") == 0) {
+    *fit = ViewFit::Stretch;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+const char* ViewFitName(ViewFit fit) { return fit == ViewFit::Stretch ? "stretch" : "aspect"; }
+
+VideoSettings ReadVideoSettings() {
+  VideoSettings settings;
+  ReadFlag("Fullscreen", &settings.Fullscreen);
+  ReadFlag("IntegerScale", &settings.IntegerScale);
+  ParseViewFit(ReadValue("Fit"), &settings.Fit);
+  int width = ReadSide("WindowWidth", kMinWindowWidth, kMaxWindowSide);
+  int height = ReadSide("WindowHeight", kMinWindowHeight, kMaxWindowSide);
+  if (width > 0 && height > 0) {
+    settings.WindowWidth = width;
+    settings.WindowHeight = height;
+  }
+  return settings;
+}
+
+VideoSettings WithCommandLine(VideoSettings settings, const HostOptions& options) {
+  if (options.Fullscreen >= 0) settings.Fullscreen = options.Fullscreen == 1;
+  if (options.IntegerScale >= 0) settings.IntegerScale = options.IntegerScale == 1;
+  ParseViewFit(options.Fit, &settings.Fit);
+  return settings;
+}
+
+bool SaveFullscreen(bool fullscreen) { return WriteValue("Fullscreen", fullscreen ? "1" : "0"); }
+
+bool SaveWindowSize(int width, int height) {
+  bool ok = WriteValue("WindowWidth", std::to_string(width));
+  return WriteValue("WindowHeight", std::to_string(height)) && ok;
+}
+
+}  // namespace host

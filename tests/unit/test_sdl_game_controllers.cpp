@@ -1,0 +1,234 @@
+// Gamepads over SDL's virtual controllers: the left stick leaving its dead
+// zone, the d-pad and the south button as key presses, pads plugged in and out
+// during the run, nothing posted while a dialog has the keys, and a pad that
+// is also a captured joystick steering and firing only once.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "host/mmsystem.h"
+#include "host/sdl/game_controllers.h"
+#include "host/sdl/joysticks.h"
+#include "host/window.h"
+
+namespace {
+
+using host::sdl::GameControllers;
+using host::sdl::Joysticks;
+
+struct Posted {
+  UINT Message;
+  WPARAM WParam;
+};
+
+std::vector<Posted>& Messages() {
+  static std::vector<Posted> messages;
+  return messages;
+}
+
+void RecordKey(UINT message, WPARAM wParam, LPARAM) { Messages().push_back({message, wParam}); }
+void RecordJoystick(HWND, UINT message, WPARAM wParam, LPARAM) {
+  Messages().push_back({message, wParam});
+}
+
+// The buttons and axes of SDL's mapping for a virtual controller.
+constexpr int ButtonSouth = 0, ButtonEast = 1, DpadLeft = 13, DpadRight = 14;
+constexpr int AxisLeftX = 0, AxisRightX = 2;
+
+// A virtual device held open by the test: a pad SDL maps as a game
+// controller, or a plain flight stick.
+class VirtualDevice {
+ public:
+  explicit VirtualDevice(bool pad) {
+    int index = pad ? SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 1)
+                    : SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_FLIGHT_STICK, 2, 4, 0);
+    isController_ = index >= 0 && SDL_IsGameController(index);
+    stick_ = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+    instance_ = stick_ ? SDL_JoystickInstanceID(stick_) : -1;
+  }
+  ~VirtualDevice() { Unplug(); }
+  bool Ok() const { return stick_ != nullptr; }
+  bool IsController() const { return isController_; }
+  void Axis(int axis, Sint16 value) { SDL_JoystickSetVirtualAxis(stick_, axis, value); }
+  void Button(int button, bool down) {
+    SDL_JoystickSetVirtualButton(stick_, button, down ? SDL_PRESSED : SDL_RELEASED);
+  }
+  // Down and up again; SDL reads a virtual device's state only when it updates.
+  void Press(int button) {
+    Button(button, true);
+    SDL_JoystickUpdate();
+    Button(button, false);
+  }
+  void Unplug() {
+    if (!stick_) return;
+    SDL_JoystickClose(stick_);
+    stick_ = nullptr;
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+      if (SDL_JoystickGetDeviceInstanceID(i) == instance_) SDL_JoystickDetachVirtual(i);
+    }
+  }
+
+ private:
+  SDL_Joystick* stick_ = nullptr;
+  SDL_JoystickID instance_ = -1;
+  bool isController_ = false;
+};
+
+class SdlGameControllers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Messages().clear();
+    const char* error = nullptr;
+    ASSERT_TRUE(pads_.Start(&error)) << (error ? error : "");
+  }
+  void TearDown() override {
+    sticks_.Stop();
+    pads_.Stop();
+  }
+
+  // Hands SDL's events over as the program does: the pads first, then the
+  // joysticks; `drive` false as while a dialog is open.
+  void Pump(bool drive = true) {
+    SDL_PumpEvents();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (!pads_.HandleEvent(event, drive)) sticks_.HandleEvent(event);
+    }
+  }
+
+  // The keys posted since the last call.
+  std::vector<WPARAM> TakeKeys() {
+    std::vector<WPARAM> keys;
+    for (const Posted& posted : Messages()) {
+      EXPECT_EQ(posted.Message, UINT(WM_KEYDOWN)) << "only key presses";
+      keys.push_back(posted.WParam);
+    }
+    Messages().clear();
+    return keys;
+  }
+
+  GameControllers pads_{RecordKey};
+  Joysticks sticks_{RecordJoystick};
+  int window_ = 0;
+};
+
+TEST_F(SdlGameControllers, StickDpadAndSouthButtonPressKeys) {
+  VirtualDevice pad(true);
+  ASSERT_TRUE(pad.Ok()) << SDL_GetError();
+  ASSERT_TRUE(pad.IsController());
+  Pump();
+  ASSERT_EQ(pads_.Count(), 1);
+
+  struct Step {
+    const char* What;
+    int Axis;    // -1: a button instead
+    int Value;   // the axis value, or the button pressed and let go
+    std::vector<WPARAM> Keys;
+  };
+  const int edge = GameControllers::DeadZone;
+  const Step steps[] = {
+      {"stick far left", AxisLeftX, -30000, {VK_LEFT}},
+      {"further left is the same way", AxisLeftX, -32768, {}},
+      {"back to the centre stops nothing", AxisLeftX, 0, {}},
+      {"inside the dead zone to the right", AxisLeftX, edge, {}},
+      {"just out of it", AxisLeftX, edge + 1, {VK_RIGHT}},
+      {"straight across to the left", AxisLeftX, -(edge + 1), {VK_LEFT}},
+      {"inside the dead zone to the left", AxisLeftX, -edge, {}},
+      {"left again after the dead zone", AxisLeftX, -20000, {VK_LEFT}},
+      {"the right stick steers nothing", AxisRightX, 32767, {}},
+      {"d-pad right", -1, DpadRight, {VK_RIGHT}},
+      {"d-pad left", -1, DpadLeft, {VK_LEFT}},
+      {"south fires", -1, ButtonSouth, {VK_SPACE}},
+      {"east does nothing", -1, ButtonEast, {}},
+  };
+  for (const Step& step : steps) {
+    if (step.Axis >= 0) {
+      pad.Axis(step.Axis, Sint16(step.Value));
+    } else {
+      pad.Press(step.Value);
+    }
+    Pump();
+    EXPECT_EQ(TakeKeys(), step.Keys) << step.What;
+  }
+}
+
+TEST_F(SdlGameControllers, PadsComeAndGoDuringTheRun) {
+  pads_.Stop();
+  VirtualDevice early(true);  // plugged in before the service starts
+  ASSERT_TRUE(early.Ok()) << SDL_GetError();
+  const char* error = nullptr;
+  ASSERT_TRUE(pads_.Start(&error)) << (error ? error : "");
+  Pump();
+  EXPECT_EQ(pads_.Count(), 1) << "a pad already there is opened once";
+
+  {
+    VirtualDevice late(true);
+    Pump();
+    EXPECT_EQ(pads_.Count(), 2);
+    late.Press(ButtonSouth);
+    early.Axis(AxisLeftX, 30000);
+    Pump();
+    EXPECT_EQ(TakeKeys(), (std::vector<WPARAM>{VK_SPACE, VK_RIGHT}));
+  }
+  Pump();
+  EXPECT_EQ(pads_.Count(), 1) << "the unplugged pad is closed";
+
+  early.Unplug();
+  Pump();
+  EXPECT_EQ(pads_.Count(), 0);
+  VirtualDevice again(true);
+  Pump();
+  again.Press(DpadLeft);
+  Pump();
+  EXPECT_EQ(TakeKeys(), std::vector<WPARAM>{VK_LEFT}) << "a pad plugged in again steers";
+}
+
+TEST_F(SdlGameControllers, NothingIsPostedWhileADialogHasTheKeys) {
+  VirtualDevice pad(true);
+  ASSERT_TRUE(pad.Ok()) << SDL_GetError();
+  Pump();
+  pad.Axis(AxisLeftX, -30000);
+  pad.Press(ButtonSouth);
+  Pump(false);
+  EXPECT_TRUE(TakeKeys().empty());
+
+  pad.Axis(AxisLeftX, -32000);  // held aside through the dialog's end
+  Pump();
+  EXPECT_TRUE(TakeKeys().empty()) << "the stick's way was taken in while the dialog was open";
+  pad.Axis(AxisLeftX, 30000);
+  Pump();
+  EXPECT_EQ(TakeKeys(), std::vector<WPARAM>{VK_RIGHT});
+}
+
+// A pad is a joystick too, and the player may have captured it in the game's
+// settings: it still has a joystick id and position, but only its key presses
+// reach the game. A plain stick captured the same way sends its messages.
+TEST_F(SdlGameControllers, CapturedPadSteersOnceAndPlainSticksStillSend) {
+  const char* error = nullptr;
+  ASSERT_TRUE(sticks_.Start(&error)) << (error ? error : "");
+  VirtualDevice pad(true), plain(false);
+  ASSERT_TRUE(pad.Ok() && plain.Ok()) << SDL_GetError();
+  ASSERT_FALSE(plain.IsController());
+  Pump();
+  sticks_.Capture(&window_, 0);
+  sticks_.Capture(&window_, 1);
+
+  pad.Axis(AxisLeftX, 30000);
+  pad.Press(ButtonSouth);
+  Pump();
+  EXPECT_EQ(TakeKeys(), (std::vector<WPARAM>{VK_RIGHT, VK_SPACE})) << "no joystick messages";
+  JOYINFO info{};
+  ASSERT_TRUE(sticks_.Position(0, &info)) << "the pad keeps joystick id 0";
+  EXPECT_EQ(info.wXpos, 30000u + 32768u);
+
+  plain.Axis(0, -32768);
+  plain.Press(1);
+  Pump();
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(Messages()[0].Message, UINT(MM_JOY2MOVE));
+  EXPECT_EQ(Messages()[1].Message, UINT(MM_JOY2BUTTONDOWN));
+  Messages().clear();
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// A game recorded in the real window under Xvfb and replayed headless: the
+// program runs in a child of this test with a player beside it that starts a
+// game, steers, fires, shows the high scores and closes them with Enter, then
+// closes the window; the replay of the recording must end in the same state.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "app/Zorvites.h"
+#include "app/resource.h"
+#include "host/backend.h"
+#include "host/host.h"
+#include "host/window.h"
+
+#include "window_run.h"
+
+namespace {
+
+using namespace window_run;
+
+void PostKey(HWND window, UINT key) {
+  host::PostToQueue(window, WM_KEYDOWN, key, 1);
+  host::PostToQueue(window, WM_KEYUP, key, LPARAM(0xC0000001u));
+}
+
+// Enter pressed on the keyboard, as SDL delivers it to the open dialog.
+void PressEnter() {
+  SDL_Event event = {};
+  event.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.scancode = SDL_SCANCODE_RETURN;
+  event.key.keysym.sym = SDLK_RETURN;
+  SDL_PushEvent(&event);
+  event.type = SDL_KEYUP;
+  event.key.state = SDL_RELEASED;
+  SDL_PushEvent(&event);
+}
+
+// The player, on a thread of the program. Each step waits until the recording
+// shows that the game has taken the one before; the pauses between them only
+// give the game time to play. What it did goes to the log.
+void Play(const std::string& recording) {
+  if (FindWindow(30.0).empty()) {
+    std::fprintf(stderr, "player: no window\n");
+    return;  // the parent's time limit ends the run
+  }
+  HWND window = host::MainWindow();
+  host::PostToQueue(window, WM_COMMAND, IDM_NEW, 0);
+  if (!WaitForText(recording, " menu 2\n", 20.0)) std::fprintf(stderr, "player: no new game\n");
+  host::PostToQueue(window, WM_KEYDOWN, VK_RIGHT, 1);
+  WaitMs(400);
+  PostKey(window, VK_SPACE);
+  WaitMs(300);
+  host::PostToQueue(window, WM_KEYDOWN, VK_LEFT, 1);
+  WaitMs(300);
+  PostKey(window, VK_CONTROL);
+  if (!WaitForText(recording, " keyup CONTROL\n", 20.0)) std::fprintf(stderr, "player: no fire\n");
+  WaitMs(300);
+  host::PostToQueue(window, WM_COMMAND, IDM_HIGHSCORES, 0);
+  if (!WaitForText(recording, " menu 4\n", 20.0)) std::fprintf(stderr, "player: no dialog\n");
+  // Pressed again until the dialog has taken it: it may still be opening.
+  auto until = Clock::now() + std::chrono::seconds(20);
+  while (ReadFile(recording).find(" dialog click 1\n") == std::string::npos &&
+         Clock::now() < until) {
+    WaitMs(300);
+    PressEnter();
+  }
+  WaitMs(300);
+  std::fprintf(stderr, "player: closing the window\n");
+  host::PostToQueue(window, WM_CLOSE, 0, 0);
+}
+
+// The child: the program's own start-up and WinMain, recording, with the
+// player beside it.
+[[noreturn]] void RunGame(const std::string& dir) {
+  setpgid(0, 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (!std::freopen((dir + "/game.log").c_str(), "w", stderr)) _exit(126);
+  setvbuf(stderr, nullptr, _IONBF, 0);  // _exit below flushes nothing
+  HostOptions options;
+  options.DataDir = ZORVITES_BUILD_DATA;
+  options.ConfigDir = dir + "/config";
+  options.NoMidi = true;
+  options.Scale = 1;
+  options.Record = dir + "/recording.txt";
+  options.StateOut = dir + "/window.json";
+  if (HostStart(options) != 0) _exit(125);
+  HostSetStateWriter(WriteGameState);
+  std::thread player(Play, options.Record);
+  int exitCode = WinMain(InstanceFromResources(&AppResources), nullptr, "", SW_SHOWNORMAL);
+  player.join();
+  _exit(HostFinish(exitCode));
+}
+
+TEST(RecordWindow, RecordedGameReplaysHeadlessToTheSameState) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  char pattern[] = "/tmp/zorvites-record-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  std::string dir = pattern;
+  const std::string ini = "[Settings]\nJoyStick=NONE\n";
+  for (const char* config : {"/config", "/replay"}) {
+    ASSERT_EQ(std::system(("mkdir -p '" + dir + config + "'").c_str()), 0);
+    std::ofstream(dir + config + "/Zorvites.ini") << ini;
+  }
+
+  pid_t child = fork();
+  if (child == 0) RunGame(dir);
+  ASSERT_GT(child, 0);
+  int status = 0;
+  auto until = Clock::now() + std::chrono::seconds(120);
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (Clock::now() > until) {
+      kill(-child, SIGKILL);
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      FAIL() << "the game did not end; its log:\n" << ReadFile(dir + "/game.log");
+    }
+    WaitMs(50);
+  }
+  std::string log = ReadFile(dir + "/game.log");
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
+  std::string recording = ReadFile(dir + "/recording.txt");
+  for (const char* line : {" menu 2\n", " key RIGHT\n", " key SPACE\n", " key LEFT\n",
+                           " key CONTROL\n", " menu 4\n", " dialog click 1\n", " close\n"}) {
+    EXPECT_NE(recording.find(line), std::string::npos) << line << " in\n" << recording << log;
+  }
+
+  std::string replay = "'" + std::string(ZORVITES_EXE) + "' --headless --script '" + dir +
+                       "/recording.txt' --no-midi --joysticks 0 --data-dir '" +
+                       ZORVITES_BUILD_DATA + "' --config-dir '" + dir + "/replay' --state-out '" +
+                       dir + "/replay.json' 2>'" + dir + "/replay.log'";
+  ASSERT_EQ(std::system(replay.c_str()), 0) << ReadFile(dir + "/replay.log");
+  std::string recorded = ReadFile(dir + "/window.json");
+  ASSERT_NE(recorded.find("\"Tick\""), std::string::npos) << log;
+  EXPECT_EQ(ReadFile(dir + "/replay.json"), recorded) << "recording:\n" << recording;
+  EXPECT_EQ(ReadFile(dir + "/replay/Zorvites.ini"), ReadFile(dir + "/config/Zorvites.ini"));
+  std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+}  // namespace

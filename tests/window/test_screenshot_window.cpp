@@ -1,0 +1,180 @@
+// F12 in the real window: the frame is saved as PNG files into the pictures
+// folder (and, once the window shows it larger, also at its drawn size, square
+// or stretched as the window shows it), and the title says where for a few
+// seconds before the caption comes back; a failure says so there too.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "headless/golden_image.h"
+#include "window_run.h"
+
+namespace {
+
+using namespace window_run;
+namespace fs = std::filesystem;
+
+const char* const Caption = "Zorvex: Kelmorath v2.0";
+
+class ScreenshotWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+    char pattern[] = "/tmp/zorvites-shotwin-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    setenv("XDG_PICTURES_DIR", (dir_ + "/Pictures").c_str(), 1);  // the child inherits it
+  }
+  void TearDown() override {
+    unsetenv("XDG_PICTURES_DIR");
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
+
+  std::vector<std::string> Command() const {
+    return {ZORVITES_EXE, "--data-dir", ZORVITES_BUILD_DATA, "--config-dir", dir_ + "/config",
+            "--no-midi",  "--scale",    "1",       "--fit",        "aspect"};
+  }
+
+  // The finished files in the screenshot folder, by name (a file being
+  // written is hidden until it is complete).
+  std::vector<std::string> Shots() const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(dir_ + "/Pictures/Zorvites", error)) {
+      std::string name = entry.path().filename().string();
+      if (name[0] != '.') names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // Waits until there are `count` files in the folder.
+  std::vector<std::string> WaitForShots(size_t count) {
+    auto until = Clock::now() + std::chrono::seconds(10);
+    while (Shots().size() < count && Clock::now() < until) WaitMs(50);
+    return Shots();
+  }
+
+  static std::string Title(const std::string& window) {
+    std::string name = Capture("xdotool getwindowname " + window + " 2>/dev/null");
+    if (!name.empty() && name.back() == '\n') name.pop_back();
+    return name;
+  }
+
+  // Waits until the title satisfies `wanted`; returns the last title seen.
+  template <typename Wanted>
+  static std::string WaitForTitle(const std::string& window, double seconds, Wanted wanted) {
+    auto until = Clock::now() + std::chrono::duration<double>(seconds);
+    std::string title = Title(window);
+    while (!wanted(title) && Clock::now() < until) {
+      WaitMs(100);
+      title = Title(window);
+    }
+    return title;
+  }
+
+  // Makes the window 640 x 700, presses F12 and waits for `count` files; the
+  // size of the picture at the drawn size, named and read back, in *width x *height.
+  bool ShootResized(const std::string& window, size_t count, int* width, int* height) {
+    std::system(("xdotool windowsize " + window + " 640 700").c_str());
+    WaitMs(800);
+    if (std::system("xdotool key F12") != 0) return false;
+    std::vector<std::string> shots = WaitForShots(count);
+    EXPECT_EQ(shots.size(), count);
+    const std::regex sized(R"(zorvites-[-\d]+-(\d+)x(\d+)(-\d+)?\.png)");
+    for (const std::string& name : shots) {
+      std::smatch size;
+      if (!std::regex_match(name, size, sized)) continue;
+      headless::RgbImage image;
+      if (!headless::ReadPng(dir_ + "/Pictures/Zorvites/" + name, &image)) return false;
+      EXPECT_EQ(image.Width, std::stoi(size[1]));
+      EXPECT_EQ(image.Height, std::stoi(size[2]));
+      *width = image.Width;
+      *height = image.Height;
+      return true;
+    }
+    ADD_FAILURE() << "no picture at the drawn size among the files";
+    return false;
+  }
+
+  std::string dir_;
+};
+
+TEST_F(ScreenshotWindowTest, F12SavesTheFrameAndTheTitleSaysWhere) {
+  Program program(Command(), dir_ + "/run.log");
+  ASSERT_TRUE(program.Started());
+  std::string window = FindWindow(15);
+  ASSERT_NE(window, "") << program.Describe();
+  WaitMs(500);  // the title screen has been drawn
+
+  ASSERT_EQ(std::system("xdotool key F12"), 0);
+  std::vector<std::string> shots = WaitForShots(1);
+  ASSERT_EQ(shots.size(), 1u) << "the view is not stretched: one picture\n" << program.Describe();
+  EXPECT_TRUE(std::regex_match(shots[0], std::regex(R"(zorvites-\d{4}-\d\d-\d\d-\d{6}\.png)")))
+      << shots[0];
+  headless::RgbImage image;
+  ASSERT_TRUE(headless::ReadPng(dir_ + "/Pictures/Zorvites/" + shots[0], &image));
+  EXPECT_EQ(image.Width, 500);
+  EXPECT_EQ(image.Height, 500);
+  EXPECT_TRUE(std::any_of(image.Pixels.begin(), image.Pixels.end(), [](unsigned char c) {
+    return c != 0;
+  })) << "the title screen, not a black frame";
+
+  std::string noted = WaitForTitle(window, 5, [](const std::string& title) {
+    return title.find(" - saved ") != std::string::npos;
+  });
+  EXPECT_EQ(noted, std::string(Caption) + " - saved " + dir_ + "/Pictures/Zorvites/" + shots[0]);
+  std::string back = WaitForTitle(window, 10, [](const std::string& title) {
+    return title == Caption;
+  });
+  EXPECT_EQ(back, Caption) << "the caption comes back";
+
+  // Drawn larger: the picture at the drawn size comes too, and nothing is replaced.
+  int width = 0, height = 0;
+  ASSERT_TRUE(ShootResized(window, 3, &width, &height)) << program.Describe();
+  EXPECT_EQ(width, 640);
+  EXPECT_EQ(height, 640) << "the picture kept square, as the window shows it";
+  EXPECT_NE(program.Log().find("zorvites: screenshot saved to"), std::string::npos);
+  EXPECT_TRUE(program.Running()) << program.Describe();
+}
+
+TEST_F(ScreenshotWindowTest, StretchedViewIsSavedAtTheWindowsShape) {
+  std::vector<std::string> command = Command();
+  command.back() = "stretch";  // after --fit
+  Program program(command, dir_ + "/stretch.log");
+  std::string window = FindWindow(15);
+  ASSERT_NE(window, "") << program.Describe();
+  int width = 0, height = 0;
+  ASSERT_TRUE(ShootResized(window, 2, &width, &height)) << program.Describe();
+  EXPECT_EQ(width, 640);
+  EXPECT_GT(height, 600);
+  EXPECT_LT(height, 700) << "the menu bar is not part of the view";
+}
+
+TEST_F(ScreenshotWindowTest, AFailureSaysSoInTheTitle) {
+  // Neither the pictures folder nor the settings directory can be made.
+  std::FILE* blocker = std::fopen((dir_ + "/Pictures").c_str(), "w");
+  ASSERT_NE(blocker, nullptr);
+  std::fclose(blocker);
+  std::vector<std::string> command = Command();
+  command[4] = dir_ + "/Pictures/config";
+  Program program(command, dir_ + "/fail.log");
+  std::string window = FindWindow(15);
+  ASSERT_NE(window, "") << program.Describe();
+  WaitMs(500);
+  ASSERT_EQ(std::system("xdotool key F12"), 0);
+  std::string noted = WaitForTitle(window, 8, [](const std::string& title) {
+    return title.find("screenshot failed") != std::string::npos;
+  });
+  EXPECT_EQ(noted.rfind(std::string(Caption) + " - screenshot failed: ", 0), 0u) << noted;
+  EXPECT_NE(program.Log().find("zorvites: screenshot failed"), std::string::npos)
+      << program.Describe();
+  EXPECT_TRUE(program.Running()) << program.Describe();
+}
+
+}  // namespace
