@@ -324,6 +324,9 @@ void SdlBackend::RunDialog(DialogRun& dialog) {
   host.View = &screen_;
   host.Clock = &clock_;
   host.OtherEvent = [this](const SDL_Event& event) { return HandleDialogEvent(event); };
+  host.HostKey = [this](const SDL_KeyboardEvent& key) {
+    return video_.TakeKey(screen_, key, clock_.Seconds());
+  };
   bool closeMain = sdl::RunDialogLoop(dialog, host);
   --dialogDepth_;
   if (closeMain) RequestClose();

@@ -88,6 +88,7 @@ void PumpEvents(Screen& screen, DialogView& view, const DialogLoopHost& host, bo
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     bool isKey = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
+    if (isKey && host.HostKey && host.HostKey(event.key)) continue;
     if (!(isKey && IsDialogOnlyKey(event.key.keysym.sym))) screen.ProcessUiEvent(event);
     if (event.type == SDL_KEYDOWN) {
       TakeKey(view, event.key);

@@ -8,6 +8,7 @@
 #include "host/backend.h"
 
 union SDL_Event;
+struct SDL_KeyboardEvent;
 
 namespace host::sdl {
 
@@ -20,6 +21,9 @@ struct DialogLoopHost {
   // An event the dialog does not take itself (window and joystick events, a
   // request to quit). Returns true when it asks the main window to close.
   std::function<bool(const SDL_Event&)> OtherEvent;
+  // A key the host keeps for itself (the full-screen switch) before the dialog
+  // sees it. Returns true when it took the key.
+  std::function<bool(const SDL_KeyboardEvent&)> HostKey;
 };
 
 // Shows the dialog over the game and runs it until it has ended (WM_INITDIALOG

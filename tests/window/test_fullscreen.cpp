@@ -130,4 +130,38 @@ TEST_F(FullscreenTest, F11AndAltEnterSwitchAndAreRemembered) {
   EXPECT_TRUE(program.Running()) << program.Describe();
 }
 
+// The switch is the host's while a dialog is open too: it reaches neither the
+// dialog (Alt+Enter would press its default button) nor the game, and the
+// dialog stays open. The recording shows when the dialog opened and ended.
+TEST_F(FullscreenTest, SwitchWorksWhileADialogIsOpen) {
+  std::string recording = dir_ + "/recording.txt";
+  Program program({ZORVITES_EXE, "--data-dir", ZORVITES_BUILD_DATA, "--config-dir", dir_,
+                   "--no-midi", "--scale", "1", "--record", recording},
+                  dir_ + "/run.log");
+  ASSERT_TRUE(program.Started());
+  std::string window = FindWindow(20.0);
+  ASSERT_FALSE(window.empty()) << "no window appeared; " << program.Describe();
+  Geometry windowed;
+  ASSERT_TRUE(WaitForGeometry(window, [](Geometry g) { return g.Width == 500; }, 10, &windowed))
+      << windowed.Width << "x" << windowed.Height;
+
+  ASSERT_EQ(std::system(("xdotool key --window " + window + " --delay 150 alt+g h").c_str()), 0);
+  ASSERT_TRUE(WaitForText(recording, " menu 4\n", 20.0)) << "no High Scores dialog; "
+                                                          << ReadFile(recording);
+  WaitMs(500);  // the dialog's loop is running once its first frame is drawn
+  Geometry seen;
+  ASSERT_EQ(std::system(("xdotool key --window " + window + " alt+Return").c_str()), 0);
+  EXPECT_TRUE(WaitForGeometry(window, [&](Geometry g) { return g.Width != windowed.Width; }, 10,
+                              &seen))
+      << "Alt+Enter did not switch with the dialog open";
+  EXPECT_TRUE(WaitForSettings("Fullscreen=1", 5)) << Settings();
+  EXPECT_EQ(ReadFile(recording).find(" dialog "), std::string::npos)
+      << "the dialog saw the switch: " << ReadFile(recording);
+
+  ASSERT_EQ(std::system(("xdotool key --window " + window + " Escape").c_str()), 0);
+  EXPECT_TRUE(WaitForText(recording, " dialog click 2\n", 10.0))
+      << "the dialog was no longer open: " << ReadFile(recording);
+  EXPECT_TRUE(program.Running()) << program.Describe();
+}
+
 }  // namespace
