@@ -11,6 +11,7 @@
 #include "host/sdl/game_controllers.h"
 #include "host/sdl/joysticks.h"
 #include "host/window.h"
+#include "virtual_device.h"
 
 namespace {
 
@@ -38,41 +39,10 @@ constexpr int AxisLeftX = 0, AxisRightX = 2;
 
 // A virtual device held open by the test: a pad SDL maps as a game
 // controller, or a plain flight stick.
-class VirtualDevice {
- public:
-  explicit VirtualDevice(bool pad) {
-    int index = pad ? SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 1)
-                    : SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_FLIGHT_STICK, 2, 4, 0);
-    isController_ = index >= 0 && SDL_IsGameController(index);
-    stick_ = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
-    instance_ = stick_ ? SDL_JoystickInstanceID(stick_) : -1;
-  }
-  ~VirtualDevice() { Unplug(); }
-  bool Ok() const { return stick_ != nullptr; }
-  bool IsController() const { return isController_; }
-  void Axis(int axis, Sint16 value) { SDL_JoystickSetVirtualAxis(stick_, axis, value); }
-  void Button(int button, bool down) {
-    SDL_JoystickSetVirtualButton(stick_, button, down ? SDL_PRESSED : SDL_RELEASED);
-  }
-  // Down and up again; SDL reads a virtual device's state only when it updates.
-  void Press(int button) {
-    Button(button, true);
-    SDL_JoystickUpdate();
-    Button(button, false);
-  }
-  void Unplug() {
-    if (!stick_) return;
-    SDL_JoystickClose(stick_);
-    stick_ = nullptr;
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-      if (SDL_JoystickGetDeviceInstanceID(i) == instance_) SDL_JoystickDetachVirtual(i);
-    }
-  }
-
- private:
-  SDL_Joystick* stick_ = nullptr;
-  SDL_JoystickID instance_ = -1;
-  bool isController_ = false;
+struct PadOrStick : VirtualDevice {
+  explicit PadOrStick(bool pad)
+      : VirtualDevice(pad ? SDL_JOYSTICK_TYPE_GAMECONTROLLER : SDL_JOYSTICK_TYPE_FLIGHT_STICK,
+                      pad ? 6 : 2, pad ? 15 : 4, pad ? 1 : 0) {}
 };
 
 class SdlGameControllers : public ::testing::Test {
@@ -114,7 +84,7 @@ class SdlGameControllers : public ::testing::Test {
 };
 
 TEST_F(SdlGameControllers, StickDpadAndSouthButtonPressKeys) {
-  VirtualDevice pad(true);
+  PadOrStick pad(true);
   ASSERT_TRUE(pad.Ok()) << SDL_GetError();
   ASSERT_TRUE(pad.IsController());
   Pump();
@@ -155,7 +125,7 @@ TEST_F(SdlGameControllers, StickDpadAndSouthButtonPressKeys) {
 
 TEST_F(SdlGameControllers, PadsComeAndGoDuringTheRun) {
   pads_.Stop();
-  VirtualDevice early(true);  // plugged in before the service starts
+  PadOrStick early(true);  // plugged in before the service starts
   ASSERT_TRUE(early.Ok()) << SDL_GetError();
   const char* error = nullptr;
   ASSERT_TRUE(pads_.Start(&error)) << (error ? error : "");
@@ -163,7 +133,7 @@ TEST_F(SdlGameControllers, PadsComeAndGoDuringTheRun) {
   EXPECT_EQ(pads_.Count(), 1) << "a pad already there is opened once";
 
   {
-    VirtualDevice late(true);
+    PadOrStick late(true);
     Pump();
     EXPECT_EQ(pads_.Count(), 2);
     late.Press(ButtonSouth);
@@ -177,7 +147,7 @@ TEST_F(SdlGameControllers, PadsComeAndGoDuringTheRun) {
   early.Unplug();
   Pump();
   EXPECT_EQ(pads_.Count(), 0);
-  VirtualDevice again(true);
+  PadOrStick again(true);
   Pump();
   again.Press(DpadLeft);
   Pump();
@@ -185,7 +155,7 @@ TEST_F(SdlGameControllers, PadsComeAndGoDuringTheRun) {
 }
 
 TEST_F(SdlGameControllers, NothingIsPostedWhileADialogHasTheKeys) {
-  VirtualDevice pad(true);
+  PadOrStick pad(true);
   ASSERT_TRUE(pad.Ok()) << SDL_GetError();
   Pump();
   pad.Axis(AxisLeftX, -30000);
@@ -207,7 +177,7 @@ TEST_F(SdlGameControllers, NothingIsPostedWhileADialogHasTheKeys) {
 TEST_F(SdlGameControllers, CapturedPadSteersOnceAndPlainSticksStillSend) {
   const char* error = nullptr;
   ASSERT_TRUE(sticks_.Start(&error)) << (error ? error : "");
-  VirtualDevice pad(true), plain(false);
+  PadOrStick pad(true), plain(false);
   ASSERT_TRUE(pad.Ok() && plain.Ok()) << SDL_GetError();
   ASSERT_FALSE(plain.IsController());
   Pump();

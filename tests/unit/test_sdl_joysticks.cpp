@@ -9,6 +9,7 @@
 
 #include "host/mmsystem.h"
 #include "host/sdl/joysticks.h"
+#include "virtual_device.h"
 
 namespace {
 
@@ -30,32 +31,10 @@ void Record(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   Messages().push_back({window, message, wParam, lParam});
 }
 
-// A virtual stick with two axes and four buttons, held open by the test.
-class VirtualStick {
- public:
-  VirtualStick() {
-    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 3, 4, 0);
-    stick_ = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
-    instance_ = stick_ ? SDL_JoystickInstanceID(stick_) : -1;
-  }
-  ~VirtualStick() { Unplug(); }
-  bool Ok() const { return stick_ != nullptr; }
-  void Axis(int axis, Sint16 value) { SDL_JoystickSetVirtualAxis(stick_, axis, value); }
-  void Button(int button, bool down) {
-    SDL_JoystickSetVirtualButton(stick_, button, down ? SDL_PRESSED : SDL_RELEASED);
-  }
-  void Unplug() {
-    if (!stick_) return;
-    SDL_JoystickClose(stick_);
-    stick_ = nullptr;
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-      if (SDL_JoystickGetDeviceInstanceID(i) == instance_) SDL_JoystickDetachVirtual(i);
-    }
-  }
-
- private:
-  SDL_Joystick* stick_ = nullptr;
-  SDL_JoystickID instance_ = -1;
+// A virtual stick with three axes and four buttons (too few for SDL to map it
+// as a game controller), held open by the test.
+struct VirtualStick : VirtualDevice {
+  VirtualStick() : VirtualDevice(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 3, 4, 0) {}
 };
 
 class SdlJoysticks : public ::testing::Test {
