@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "window_run.h"
 
@@ -74,6 +76,20 @@ class FullscreenTest : public ::testing::Test {
     if (!dir_.empty()) std::system(("rm -rf '" + dir_ + "'").c_str());
   }
 
+  // Starts the program with `extra` options and waits for its 500-wide window.
+  std::string Open(std::unique_ptr<Program>* program, const std::vector<std::string>& extra,
+                   Geometry* windowed) {
+    std::vector<std::string> args = {ZORVITES_EXE, "--data-dir", ZORVITES_BUILD_DATA,
+                                     "--config-dir", dir_, "--no-midi", "--scale", "1"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    *program = std::make_unique<Program>(args, dir_ + "/run.log");
+    if (!(*program)->Started()) return "";
+    std::string window = FindWindow(20.0);
+    if (window.empty()) return "";
+    WaitForGeometry(window, [](Geometry g) { return g.Width == 500; }, 10, windowed);
+    return windowed->Width == 500 ? window : "";
+  }
+
   std::string Settings() const { return ReadFile(dir_ + "/Zorvites.ini"); }
 
   bool WaitForSettings(const std::string& text, double seconds) const {
@@ -91,15 +107,11 @@ TEST_F(FullscreenTest, F11AndAltEnterSwitchAndAreRemembered) {
   int screenWidth = 0, screenHeight = 0;
   ASSERT_EQ(std::sscanf(screen.c_str(), " dimensions: %dx%d", &screenWidth, &screenHeight), 2)
       << screen;
-  Program program({ZORVITES_EXE, "--data-dir", ZORVITES_BUILD_DATA, "--config-dir", dir_,
-                   "--no-midi", "--scale", "1"},
-                  dir_ + "/run.log");
-  ASSERT_TRUE(program.Started());
-  std::string window = FindWindow(20.0);
-  ASSERT_FALSE(window.empty()) << "no window appeared; " << program.Describe();
+  std::unique_ptr<Program> program;
   Geometry windowed;
-  ASSERT_TRUE(WaitForGeometry(window, [](Geometry g) { return g.Width == 500; }, 10, &windowed))
-      << windowed.Width << "x" << windowed.Height;
+  std::string window = Open(&program, {}, &windowed);
+  ASSERT_FALSE(window.empty()) << "no 500-wide window (" << windowed.Width << "x"
+                               << windowed.Height << "); " << program->Describe();
   auto full = [&](Geometry g) { return g.Width == screenWidth && g.Height == screenHeight; };
 
   Geometry seen;
@@ -127,7 +139,7 @@ TEST_F(FullscreenTest, F11AndAltEnterSwitchAndAreRemembered) {
   EXPECT_TRUE(WaitForSettings("Fullscreen=0", 5)) << Settings();
   EXPECT_EQ(Settings().find("WindowWidth"), std::string::npos)
       << "a switch is no resize: " << Settings();
-  EXPECT_TRUE(program.Running()) << program.Describe();
+  EXPECT_TRUE(program->Running()) << program->Describe();
 }
 
 // The switch is the host's while a dialog is open too: it reaches neither the
@@ -135,15 +147,11 @@ TEST_F(FullscreenTest, F11AndAltEnterSwitchAndAreRemembered) {
 // dialog stays open. The recording shows when the dialog opened and ended.
 TEST_F(FullscreenTest, SwitchWorksWhileADialogIsOpen) {
   std::string recording = dir_ + "/recording.txt";
-  Program program({ZORVITES_EXE, "--data-dir", ZORVITES_BUILD_DATA, "--config-dir", dir_,
-                   "--no-midi", "--scale", "1", "--record", recording},
-                  dir_ + "/run.log");
-  ASSERT_TRUE(program.Started());
-  std::string window = FindWindow(20.0);
-  ASSERT_FALSE(window.empty()) << "no window appeared; " << program.Describe();
+  std::unique_ptr<Program> program;
   Geometry windowed;
-  ASSERT_TRUE(WaitForGeometry(window, [](Geometry g) { return g.Width == 500; }, 10, &windowed))
-      << windowed.Width << "x" << windowed.Height;
+  std::string window = Open(&program, {"--record", recording}, &windowed);
+  ASSERT_FALSE(window.empty()) << "no 500-wide window (" << windowed.Width << "x"
+                               << windowed.Height << "); " << program->Describe();
 
   ASSERT_EQ(std::system(("xdotool key --window " + window + " --delay 150 alt+g h").c_str()), 0);
   ASSERT_TRUE(WaitForText(recording, " menu 4\n", 20.0)) << "no High Scores dialog; "
@@ -161,7 +169,7 @@ TEST_F(FullscreenTest, SwitchWorksWhileADialogIsOpen) {
   ASSERT_EQ(std::system(("xdotool key --window " + window + " Escape").c_str()), 0);
   EXPECT_TRUE(WaitForText(recording, " dialog click 2\n", 10.0))
       << "the dialog was no longer open: " << ReadFile(recording);
-  EXPECT_TRUE(program.Running()) << program.Describe();
+  EXPECT_TRUE(program->Running()) << program->Describe();
 }
 
 }  // namespace
