@@ -50,11 +50,15 @@ void Play(const std::string& log) {
     std::fprintf(stderr, "player: the game did not take the stick\n");
   } else {
     host::PostToQueue(window, WM_COMMAND, IDM_NEW, 0);
-    // Held right, with small changes so that every step is a move.
-    for (int step = 0; step < 10; ++step) {
+    // Held right, with small changes so that every step is a move, then left
+    // alone for a second: ticks run only while no message waits, so a game
+    // that stalled would take every move and a close right behind them back
+    // to back, with no tick between to move the cannon.
+    for (int step = 0; step < 30; ++step) {
       SDL_JoystickSetVirtualAxis(stick, 0, step % 2 ? 32000 : 32767);
       WaitMs(100);
     }
+    WaitMs(1000);
     std::fprintf(stderr, "player: stick pushed right\n");
   }
   if (stick) {
