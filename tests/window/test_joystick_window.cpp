@@ -27,46 +27,71 @@ namespace {
 
 using namespace window_run;
 
-// The player, on a thread of the program: plugs a stick in, starts a game,
-// pushes the stick right, unplugs it and closes the window. Only thread-safe
-// calls: posting to the queue, SDL's joystick functions and reading the game's
-// log. It waits for what it can see rather than for fixed times, so that a
-// slow machine only makes it slower, and it starts the game only when the
-// stick is in, so that the game is still on when the window closes (a game
-// lost before that would leave its high-score dialog open). What it did goes
-// to the log.
-void Play(const std::string& log) {
+// The tick of the recording's last line with `command`, or 0 if it has none.
+int LastTick(const std::string& recording, const std::string& command) {
+  std::istringstream lines(ReadFile(recording));
+  std::string line, word;
+  int last = 0;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    int tick = 0;
+    if (words >> tick >> word && word == command) last = tick;
+  }
+  return last;
+}
+
+// The player, on a thread of the program: plugs a stick in, pushes it right
+// until the game's recording shows the moves, starts a game, holds the stick
+// right until twenty ticks of the game have run with it pushed, then closes
+// the window and unplugs the stick. Only thread-safe calls: posting to the
+// queue, SDL's joystick functions and reading the game's log and recording.
+// It waits for what the game shows, never for fixed times, so a slow machine
+// only makes it slower, and it closes long before the aliens could end the
+// game (a game lost would leave its high-score dialog open, which the close
+// does not end). The stick is a plain one: a game controller would drive the
+// cannon as keys instead. What it did goes to the log.
+void Play(const std::string& log, const std::string& recording) {
   if (FindWindow(30.0).empty()) {
     std::fprintf(stderr, "player: no window among these:\n%s\n",
                  Capture("xdotool search --name . getwindowname %@ 2>&1").c_str());
     return;  // the parent's time limit ends the run
   }
   HWND window = host::MainWindow();
-  int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 0);
+  int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_FLIGHT_STICK, 2, 4, 0);
   SDL_Joystick* stick = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+  // Pushed right, with a small change each time so that every push is a move.
+  int step = 0;
+  auto push = [&] {
+    SDL_JoystickSetVirtualAxis(stick, 0, ++step % 2 ? 32000 : 32767);
+    WaitMs(50);
+  };
+  auto pushUntil = [&](auto seen) {
+    auto until = Clock::now() + std::chrono::seconds(20);
+    while (!seen() && Clock::now() < until) push();
+    return seen();
+  };
   if (!stick) {
     std::fprintf(stderr, "player: no virtual stick: %s\n", SDL_GetError());
   } else if (!WaitForText(log, "joystick 1 is", 20.0)) {
     std::fprintf(stderr, "player: the game did not take the stick\n");
+  } else if (!pushUntil([&] { return LastTick(recording, "joymove") > 0; })) {
+    std::fprintf(stderr, "player: the stick's moves never reached the game\n");
   } else {
     host::PostToQueue(window, WM_COMMAND, IDM_NEW, 0);
-    // Held right, with small changes so that every step is a move, then left
-    // alone for a second: ticks run only while no message waits, so a game
-    // that stalled would take every move and a close right behind them back
-    // to back, with no tick between to move the cannon.
-    for (int step = 0; step < 30; ++step) {
-      SDL_JoystickSetVirtualAxis(stick, 0, step % 2 ? 32000 : 32767);
-      WaitMs(100);
-    }
-    WaitMs(1000);
-    std::fprintf(stderr, "player: stick pushed right\n");
+    int start = 0;
+    pushUntil([&] {
+      start = LastTick(recording, "menu");
+      return start > 0 && LastTick(recording, "joymove") >= start + 20;
+    });
+    std::fprintf(stderr, "player: game started before tick %d, stick pushed right until %d\n",
+                 start, LastTick(recording, "joymove"));
   }
+  std::fprintf(stderr, "player: closing the window\n");
+  host::PostToQueue(window, WM_CLOSE, 0, 0);
   if (stick) {
     SDL_JoystickClose(stick);
     SDL_JoystickDetachVirtual(index);
   }
-  std::fprintf(stderr, "player: closing the window\n");
-  host::PostToQueue(window, WM_CLOSE, 0, 0);
 }
 
 // The child: the program's own start-up and WinMain with the player beside it;
@@ -82,8 +107,9 @@ void Play(const std::string& log) {
   options.ConfigDir = dir;
   options.NoMidi = true;
   options.Scale = 1;
+  options.Record = dir + "/recording.txt";
   if (HostStart(options) != 0) _exit(125);
-  std::thread player(Play, log);
+  std::thread player(Play, log, options.Record);
   int exitCode = WinMain(InstanceFromResources(&AppResources), nullptr, "", SW_SHOWNORMAL);
   player.join();
   exitCode = HostFinish(exitCode);
@@ -110,7 +136,9 @@ TEST(JoystickWindow, PluggedInStickMovesTheCannon) {
       kill(-child, SIGKILL);
       kill(child, SIGKILL);
       waitpid(child, &status, 0);
-      ADD_FAILURE() << "the game did not end; its log:\n" << ReadFile(dir + "/game.log");
+      ADD_FAILURE() << "the game did not end; its log:\n"
+                    << ReadFile(dir + "/game.log") << "its recording:\n"
+                    << ReadFile(dir + "/recording.txt");
       break;
     }
     WaitMs(50);
