@@ -6,8 +6,9 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,27 @@ using namespace window_run;
 namespace fs = std::filesystem;
 
 const char* const Caption = "Zorvex: Kelmorath v2.0";
+
+// Whether `name` is `pattern` with a digit wherever the pattern has '#'.
+bool MatchesPattern(const std::string& name, const std::string& pattern) {
+  if (name.size() != pattern.size()) return false;
+  for (size_t i = 0; i < name.size(); ++i) {
+    bool digit = std::isdigit(static_cast<unsigned char>(name[i])) != 0;
+    if (pattern[i] == '#' ? !digit : name[i] != pattern[i]) return false;
+  }
+  return true;
+}
+
+// The size in the name of a picture at the drawn size,
+// "zorvites-DATE-TIME-WxH.png" (or "...-WxH-N.png"); false for any other name.
+bool SizeInName(const std::string& name, int* width, int* height) {
+  int year, month, day, time, used = 0;
+  if (std::sscanf(name.c_str(), "zorvites-%4d-%2d-%2d-%6d-%dx%d%n", &year, &month, &day, &time,
+                  width, height, &used) != 6) {
+    return false;
+  }
+  return name.size() >= 4 && name.compare(name.size() - 4, 4, ".png") == 0 && used > 0;
+}
 
 class ScreenshotWindowTest : public ::testing::Test {
  protected:
@@ -86,14 +108,13 @@ class ScreenshotWindowTest : public ::testing::Test {
     if (std::system("xdotool key F12") != 0) return false;
     std::vector<std::string> shots = WaitForShots(count);
     EXPECT_EQ(shots.size(), count);
-    const std::regex sized(R"(zorvites-[-\d]+-(\d+)x(\d+)(-\d+)?\.png)");
     for (const std::string& name : shots) {
-      std::smatch size;
-      if (!std::regex_match(name, size, sized)) continue;
+      int named[2] = {0, 0};
+      if (!SizeInName(name, &named[0], &named[1])) continue;
       headless::RgbImage image;
       if (!headless::ReadPng(dir_ + "/Pictures/Zorvites/" + name, &image)) return false;
-      EXPECT_EQ(image.Width, std::stoi(size[1]));
-      EXPECT_EQ(image.Height, std::stoi(size[2]));
+      EXPECT_EQ(image.Width, named[0]);
+      EXPECT_EQ(image.Height, named[1]);
       *width = image.Width;
       *height = image.Height;
       return true;
@@ -115,8 +136,7 @@ TEST_F(ScreenshotWindowTest, F12SavesTheFrameAndTheTitleSaysWhere) {
   ASSERT_EQ(std::system("xdotool key F12"), 0);
   std::vector<std::string> shots = WaitForShots(1);
   ASSERT_EQ(shots.size(), 1u) << "the view is not stretched: one picture\n" << program.Describe();
-  EXPECT_TRUE(std::regex_match(shots[0], std::regex(R"(zorvites-\d{4}-\d\d-\d\d-\d{6}\.png)")))
-      << shots[0];
+  EXPECT_TRUE(MatchesPattern(shots[0], "zorvites-####-##-##-######.png")) << shots[0];
   headless::RgbImage image;
   ASSERT_TRUE(headless::ReadPng(dir_ + "/Pictures/Zorvites/" + shots[0], &image));
   EXPECT_EQ(image.Width, 500);
