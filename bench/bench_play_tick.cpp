@@ -14,11 +14,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/COLORS.h"
 #include "app/Zorvites.h"
 #include "app/resource.h"
+#include "app/snapshot.h"
 #include "host/backend.h"
 #include "host/window.h"
 
@@ -43,50 +45,6 @@ class FrameHost : public host::Backend {
   void Beep(UINT) override {}
   void SetScreenSaver(bool) override {}
   void RunDialog(host::DialogRun& dialog) override { dialog.Ended = true; }
-};
-
-// Every record a play tick reads or writes, so that each tick starts alike.
-struct Records {
-  struct HeroStat Hero;
-  struct Explode Blast;
-  struct Game Play;
-  struct Pause Panels;
-  struct Sheilds Shields[2];
-  struct Aliens Formation;
-  struct BonusAli Ship;
-  struct Music Tunes;
-  int Grid[6][3];
-  int Keys[2];
-  int Old, New;
-
-  void Save() {
-    Hero = HeroStat;
-    Blast = Explode;
-    Play = Game;
-    Panels = Pause;
-    Formation = Aliens;
-    Ship = BonusAli;
-    Tunes = Music;
-    Old = OldTime;
-    New = NewTime;
-    std::memcpy(Shields, Sheilds, sizeof Shields);
-    std::memcpy(Grid, Zorvites, sizeof Grid);
-    std::memcpy(Keys, KeyBuff, sizeof Keys);
-  }
-  void Restore() const {
-    HeroStat = Hero;
-    Explode = Blast;
-    Game = Play;
-    Pause = Panels;
-    Aliens = Formation;
-    BonusAli = Ship;
-    Music = Tunes;
-    OldTime = Old;
-    NewTime = New;
-    std::memcpy(Sheilds, Shields, sizeof Shields);
-    std::memcpy(Zorvites, Grid, sizeof Grid);
-    std::memcpy(KeyBuff, Keys, sizeof Keys);
-  }
 };
 
 // A new game with everything on screen at once, none of it touching anything
@@ -115,7 +73,7 @@ void SetBusyScene() {
 // The game with its window objects and real images, in the build's data folder.
 struct GameRun {
   FrameHost* Host = nullptr;
-  Records Start;
+  std::optional<GameSnapshot> Start;  // taken once the scene is set
   bool Ready = false;
 
   GameRun() {
@@ -127,7 +85,7 @@ struct GameRun {
     SetBusyScene();
     OldTime = NewTime = static_cast<int>(Host->Now);
     Host->Now += 5;  // every AppIdle from the saved records runs one tick
-    Start.Save();
+    Start.emplace();
     Ready = SprDrv && Misc && PurpleA && Bonus && Explosion && Sheild && AlienAmmo;
   }
   ~GameRun() {
@@ -135,7 +93,7 @@ struct GameRun {
     host::SetActiveBackend(nullptr);
   }
   void Tick() {
-    Start.Restore();
+    Start->Restore();
     AppIdle(nullptr);
   }
 };

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/invariants.h"
+#include "app/snapshot.h"
 #include "unit/rules_fixture.h"
 
 namespace {
@@ -46,36 +47,6 @@ TEST_F(Rules, InvasionModeMayLeaveTheBoundsBehindTheGrid) {
   Game.Status = 0;
   EXPECT_EQ(Broken(), "Aliens offsets 0, 0, 150 where the grid gives 50, 0, 150");
 }
-
-// Every record an invariant reads, so that each case starts from the same level start.
-struct Snapshot {
-  struct HeroStat Hero = HeroStat;
-  struct Explode Blast = Explode;
-  struct Game Play = Game;
-  struct Pause Panels = Pause;
-  struct Aliens Formation = Aliens;
-  struct BonusAli Ship = BonusAli;
-  struct Music Tunes = Music;
-  struct Sheilds Left = Sheilds[0], Right = Sheilds[1];
-  int Keys[2] = {KeyBuff[0], KeyBuff[1]};
-  int Grid[6][3];
-
-  Snapshot() { std::memcpy(Grid, Zorvites, sizeof Grid); }
-  void Restore() const {
-    HeroStat = Hero;
-    Explode = Blast;
-    Game = Play;
-    Pause = Panels;
-    Aliens = Formation;
-    BonusAli = Ship;
-    Music = Tunes;
-    Sheilds[0] = Left;
-    Sheilds[1] = Right;
-    KeyBuff[0] = Keys[0];
-    KeyBuff[1] = Keys[1];
-    std::memcpy(Zorvites, Grid, sizeof Grid);
-  }
-};
 
 struct BrokenCase {
   const char* Name;
@@ -126,7 +97,7 @@ TEST_F(Rules, EachBrokenInvariantIsNamedWithItsValues) {
       {"extra-life divisor", [] { Game.Divide = 0; }, "Game.Divide 0"},
   };
   ASSERT_EQ(Broken(), "");
-  const Snapshot levelStart;
+  const GameSnapshot levelStart;
   for (const BrokenCase& c : cases) {
     levelStart.Restore();
     c.Break();
