@@ -135,15 +135,10 @@ bool WritePreviews(const std::string& dataDir, const std::string& previewDir, st
     pack.Name = file.stem().string();
     if (!preview::ReadPack(file.string(), &pack, error)) return false;
     Picture sheet = Sheet(pack);
-    if (!sheet.Save(previewDir + "/" + pack.Name + ".png")) {
-      *error = "cannot write previews into " + previewDir;
-      return false;
-    }
+    if (!sheet.Save(previewDir + "/" + pack.Name + ".png", error)) return false;
     if (pack.Name != "Scenes") sheets.push_back(sheet);
     packs[pack.Name] = pack;
   }
-  bool ok = Stack(sheets).Save(previewDir + "/contact.png") &&
-            Mock(packs).Scaled(2).Save(previewDir + "/mock.png");
-  if (!ok) *error = "cannot write previews into " + previewDir;
-  return ok;
+  return Stack(sheets).Save(previewDir + "/contact.png", error) &&
+         Mock(packs).Scaled(2).Save(previewDir + "/mock.png", error);
 }

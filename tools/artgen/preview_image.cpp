@@ -132,6 +132,8 @@ Picture Picture::Scaled(int factor) const {
   return out;
 }
 
-bool Picture::Save(const std::string& path) const { return WritePng(path, width_, height_, rgb_); }
+bool Picture::Save(const std::string& path, std::string* error) const {
+  return WritePng(path, width_, height_, 3, rgb_, error);
+}
 
 }  // namespace preview

@@ -41,7 +41,8 @@ class Picture {
   void Text(const std::string& text, double x, double y, double cap, double stroke, Rgb c);
   void Paste(const Picture& other, int x, int y);
   Picture Scaled(int factor) const;
-  bool Save(const std::string& path) const;
+  // Writes the picture as a PNG file; on failure false with the reason in *error.
+  bool Save(const std::string& path, std::string* error) const;
 
  private:
   int width_;

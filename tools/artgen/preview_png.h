@@ -1,5 +1,5 @@
-// A plain PNG writer for the art generator's previews: 8-bit RGB, stored
-// without compression so that it needs no library.
+// PNG files of the tools' pictures (the art generator's previews and the
+// desktop icons), written through libpng's simplified writer.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,9 @@
 
 namespace preview {
 
-// `rgb` holds width * height * 3 bytes, rows top-down.
-bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb);
+// `pixels` holds width * height * channels bytes, rows top-down; channels is 3
+// (RGB) or 4 (RGBA). On failure returns false with the reason in *error.
+bool WritePng(const std::string& path, int width, int height, int channels,
+              const std::vector<uint8_t>& pixels, std::string* error);
 
 }  // namespace preview
