@@ -93,16 +93,7 @@ std::string SizeText(int width, int height) {
 ScreenshotFrame CopyScreenshotFrame(const SURFACE_VIEW& src, const RECT& srcRect, int drawnWidth,
                                     int drawnHeight) {
   ScreenshotFrame frame;
-  if (!src.Pixels || !src.ColorTable || src.Width <= 0 || src.Height <= 0) return frame;
-  size_t width = size_t(src.Width);
-  frame.Pixels.resize(width * size_t(src.Height));
-  for (int y = 0; y < src.Height; ++y) {
-    std::memcpy(frame.Pixels.data() + width * size_t(y), src.Pixels + ptrdiff_t(y) * src.Pitch,
-                width);
-  }
-  std::memcpy(frame.Colors, src.ColorTable, sizeof frame.Colors);
-  frame.Width = src.Width;
-  frame.Height = src.Height;
+  if (!frame.Picture.Take(src)) return frame;
   frame.Src = srcRect;
   frame.DrawnWidth = drawnWidth;
   frame.DrawnHeight = drawnHeight;
@@ -168,11 +159,11 @@ std::string WriteNewPng(const std::string& folder, const std::tm& when, const st
 ScreenshotResult SaveScreenshot(const ScreenshotFrame& frame, const std::string& folder,
                                 const std::tm& when) {
   ScreenshotResult result;
-  if (frame.Pixels.empty()) {
+  if (frame.Picture.Pixels.empty()) {
     result.Error = "no frame has been shown yet";
     return result;
   }
-  SURFACE_VIEW whole{frame.Pixels.data(), frame.Width, frame.Width, frame.Height, frame.Colors};
+  const SURFACE_VIEW whole = frame.Picture.View();
   std::string path = WriteNewPng(folder, when, "", whole, &result.Error);
   if (path.empty()) return result;
   result.Paths.push_back(path);
@@ -184,7 +175,7 @@ ScreenshotResult SaveScreenshot(const ScreenshotFrame& frame, const std::string&
   if (!scaled) return result;
   std::vector<uint8_t> pixels = ScaleNearest(whole, frame.Src, width, height);
   if (pixels.empty()) return result;
-  SURFACE_VIEW shown{pixels.data(), width, width, height, frame.Colors};
+  SURFACE_VIEW shown{pixels.data(), width, width, height, frame.Picture.Colors};
   path = WriteNewPng(folder, when, SizeText(width, height), shown, &result.Error);
   if (!path.empty()) result.Paths.push_back(path);
   return result;

@@ -9,15 +9,13 @@
 #include <vector>
 
 #include "host/gdi.h"
+#include "host/surface_copy.h"
 
 namespace host {
 
 // A presented frame, copied so that it can be written while the game goes on.
 struct ScreenshotFrame {
-  std::vector<uint8_t> Pixels;  // Width x Height indices, rows packed
-  RGBQUAD Colors[256] = {};
-  int Width = 0;
-  int Height = 0;
+  SurfaceCopy Picture;
   RECT Src = {};        // the part of the surface the window shows
   int DrawnWidth = 0;   // the size the window shows it at, in pixels
   int DrawnHeight = 0;

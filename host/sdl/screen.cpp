@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "host/sdl/menu_bar.h"
 
@@ -137,19 +136,7 @@ void Screen::Keep(const SURFACE_VIEW& src, const RECT& srcRect, const RECT& dest
   ViewSize(&areaWidth, &areaHeight);
   {
     std::lock_guard<std::mutex> hold(frameLock_);
-    size_t width = size_t(src.Width);
-    pending_.Pixels.resize(width * size_t(src.Height));
-    if (src.Pitch == src.Width) {
-      std::memcpy(pending_.Pixels.data(), src.Pixels, pending_.Pixels.size());
-    } else {
-      for (int y = 0; y < src.Height; ++y) {
-        std::memcpy(pending_.Pixels.data() + width * size_t(y),
-                    src.Pixels + ptrdiff_t(y) * src.Pitch, width);
-      }
-    }
-    std::memcpy(pending_.Colors, src.ColorTable, sizeof pending_.Colors);
-    pending_.Width = src.Width;
-    pending_.Height = src.Height;
+    pending_.Picture.Take(src);
     pending_.Src = srcRect;
     pending_.Dest = destRect;
     pending_.AreaWidth = areaWidth;

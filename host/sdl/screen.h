@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "host/backend.h"
+#include "host/surface_copy.h"
 #include "host/view_fit.h"
 #include "host/sdl/dialog_window.h"
 #include "host/sdl/imgui_layer.h"
@@ -100,10 +101,7 @@ class Screen {
  private:
   // The latest frame as the game presented it.
   struct Frame {
-    std::vector<uint8_t> Pixels;  // Width x Height indices, rows packed
-    RGBQUAD Colors[256] = {};
-    int Width = 0;
-    int Height = 0;
+    SurfaceCopy Picture;
     RECT Src = {};
     RECT Dest = {};
     int AreaWidth = 0;  // the client area Dest was given in

@@ -173,20 +173,21 @@ void Screen::DrawOnce() {
 void Screen::UploadFrame() {
   if (!uploadDue_) return;
   uploadDue_ = false;
-  if (!texture_ || textureWidth_ != current_.Width || textureHeight_ != current_.Height) {
+  const SurfaceCopy& picture = current_.Picture;
+  if (!texture_ || textureWidth_ != picture.Width || textureHeight_ != picture.Height) {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 current_.Width, current_.Height);
-    textureWidth_ = texture_ ? current_.Width : 0;
-    textureHeight_ = texture_ ? current_.Height : 0;
+                                 picture.Width, picture.Height);
+    textureWidth_ = texture_ ? picture.Width : 0;
+    textureHeight_ = texture_ ? picture.Height : 0;
     if (!texture_) return;
   }
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
   uint32_t lookup[256];
-  BuildColorLookup(current_.Colors, lookup);
-  ExpandIndices(current_.Pixels.data(), current_.Width, current_.Width, current_.Height, lookup,
+  BuildColorLookup(picture.Colors, lookup);
+  ExpandIndices(picture.Pixels.data(), picture.Width, picture.Width, picture.Height, lookup,
                 static_cast<uint32_t*>(pixels), pitch / 4);
   SDL_UnlockTexture(texture_);
 }
