@@ -130,18 +130,10 @@ TEST(JoystickWindow, PluggedInStickMovesTheCannon) {
   if (child == 0) RunGame(dir, result);
   ASSERT_GT(child, 0);
   int status = 0;
-  auto until = Clock::now() + std::chrono::seconds(90);
-  while (waitpid(child, &status, WNOHANG) == 0) {
-    if (Clock::now() > until) {
-      kill(-child, SIGKILL);
-      kill(child, SIGKILL);
-      waitpid(child, &status, 0);
-      ADD_FAILURE() << "the game did not end; its log:\n"
-                    << ReadFile(dir + "/game.log") << "its recording:\n"
-                    << ReadFile(dir + "/recording.txt");
-      break;
-    }
-    WaitMs(50);
+  if (!WaitForChild(child, 90, &status)) {
+    ADD_FAILURE() << "the game did not end; its log:\n"
+                  << ReadFile(dir + "/game.log") << "its recording:\n"
+                  << ReadFile(dir + "/recording.txt");
   }
 
   int exitCode = -1, joyCenter = -1, mode = -1, right = -1, left = -1, shipX = -1;

@@ -45,6 +45,28 @@ void PressEnter() {
   SDL_PushEvent(&event);
 }
 
+// True once the recording shows `text` after the first `after` (from the start
+// when `after` is empty). While it does not, a lost game may be holding the
+// player's input behind its New High Score dialog and the High Scores one that
+// follows (whether a game is lost this soon depends on the clock the aliens'
+// aim is seeded from), so after a second Enter is pressed every 300 ms, which
+// closes either; in play the game takes no notice of it. False after `seconds`.
+bool WaitForRecorded(const std::string& recording, const std::string& text, double seconds,
+                     const std::string& after = "") {
+  auto shown = [&] {
+    std::string lines = ReadFile(recording);
+    size_t from = after.empty() ? 0 : lines.find(after);
+    return from != std::string::npos && lines.find(text, from) != std::string::npos;
+  };
+  auto start = Clock::now();
+  while (!shown()) {
+    if (Clock::now() - start > std::chrono::duration<double>(seconds)) return false;
+    WaitMs(300);
+    if (Clock::now() - start > std::chrono::seconds(1)) PressEnter();
+  }
+  return true;
+}
+
 // The player, on a thread of the program. Each step waits until the recording
 // shows that the game has taken the one before; the pauses between them only
 // give the game time to play. What it did goes to the log.
@@ -55,7 +77,7 @@ void Play(const std::string& recording) {
   }
   HWND window = host::MainWindow();
   host::PostToQueue(window, WM_COMMAND, IDM_NEW, 0);
-  if (!WaitForText(recording, " menu 2\n", 20.0)) std::fprintf(stderr, "player: no new game\n");
+  if (!WaitForRecorded(recording, " menu 2\n", 20.0)) std::fprintf(stderr, "player: no new game\n");
   host::PostToQueue(window, WM_KEYDOWN, VK_RIGHT, 1);
   WaitMs(400);
   PostKey(window, VK_SPACE);
@@ -63,20 +85,20 @@ void Play(const std::string& recording) {
   host::PostToQueue(window, WM_KEYDOWN, VK_LEFT, 1);
   WaitMs(300);
   PostKey(window, VK_CONTROL);
-  if (!WaitForText(recording, " keyup CONTROL\n", 20.0)) std::fprintf(stderr, "player: no fire\n");
+  if (!WaitForRecorded(recording, " keyup CONTROL\n", 20.0)) {
+    std::fprintf(stderr, "player: no fire\n");
+  }
   WaitMs(300);
+  // Enter closes the High Scores dialog; it is pressed until the dialog has
+  // taken it, as the dialog may still be opening.
   host::PostToQueue(window, WM_COMMAND, IDM_HIGHSCORES, 0);
-  if (!WaitForText(recording, " menu 4\n", 20.0)) std::fprintf(stderr, "player: no dialog\n");
-  // Pressed again until the dialog has taken it: it may still be opening.
-  auto until = Clock::now() + std::chrono::seconds(20);
-  while (ReadFile(recording).find(" dialog click 1\n") == std::string::npos &&
-         Clock::now() < until) {
-    WaitMs(300);
-    PressEnter();
+  if (!WaitForRecorded(recording, " dialog click 1\n", 20.0, " menu 4\n")) {
+    std::fprintf(stderr, "player: no dialog\n");
   }
   WaitMs(300);
   std::fprintf(stderr, "player: closing the window\n");
   host::PostToQueue(window, WM_CLOSE, 0, 0);
+  if (!WaitForRecorded(recording, " close\n", 20.0)) std::fprintf(stderr, "player: no close\n");
 }
 
 // The child: the program's own start-up and WinMain, recording, with the
@@ -116,15 +138,10 @@ TEST(RecordWindow, RecordedGameReplaysHeadlessToTheSameState) {
   if (child == 0) RunGame(dir);
   ASSERT_GT(child, 0);
   int status = 0;
-  auto until = Clock::now() + std::chrono::seconds(120);
-  while (waitpid(child, &status, WNOHANG) == 0) {
-    if (Clock::now() > until) {
-      kill(-child, SIGKILL);
-      kill(child, SIGKILL);
-      waitpid(child, &status, 0);
-      FAIL() << "the game did not end; its log:\n" << ReadFile(dir + "/game.log");
-    }
-    WaitMs(50);
+  if (!WaitForChild(child, 120, &status)) {
+    FAIL() << "the game did not end; its log:\n"
+           << ReadFile(dir + "/game.log") << "its recording:\n"
+           << ReadFile(dir + "/recording.txt");
   }
   std::string log = ReadFile(dir + "/game.log");
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;

@@ -41,6 +41,22 @@ inline bool WaitForText(const std::string& path, const std::string& text, double
   return false;
 }
 
+// Waits for the forked child `pid` to end and takes its wait status. After
+// `seconds` the child and its process group are killed and false is returned.
+inline bool WaitForChild(pid_t pid, int seconds, int* status) {
+  auto until = Clock::now() + std::chrono::seconds(seconds);
+  while (waitpid(pid, status, WNOHANG) == 0) {
+    if (Clock::now() > until) {
+      kill(-pid, SIGKILL);
+      kill(pid, SIGKILL);
+      waitpid(pid, status, 0);
+      return false;
+    }
+    WaitMs(50);
+  }
+  return true;
+}
+
 // Runs a shell command and returns what it printed.
 inline std::string Capture(const std::string& command) {
   std::string out;
