@@ -63,3 +63,19 @@ const std::string& HostConfigDir();
 // entry of its folder whose name matches without regard to case. Backslashes
 // in `name` are taken as folder separators. Returns the path to open.
 std::string HostResolveDataPath(const char* name);
+
+// Data files refused in this run. A file is known by its path and by what the
+// file system says of it (or that it is missing), so one that is changed or put
+// back is read anew; one that is not is never read again, and its refusal is
+// told once.
+//
+// Remembers that data file `name`, as it is now, was refused for `reason` (a
+// nonzero code of the caller's own); the caller tells the player why.
+void HostRefuseDataFile(const char* name, int reason);
+
+// Whether data file `name` was refused before and is unchanged since, or is
+// missing while start-up has told the player that the data folder lacks the
+// game's files. Either way the player has been told, and the caller gives up
+// without a word. *reason, when asked for, gets the code stored with the
+// refusal (0 for a missing file start-up told of).
+bool HostDataFileRefused(const char* name, int* reason = nullptr);

@@ -23,6 +23,7 @@ const char* const kMarkerPack = "Misc.zrk";
 
 std::string gDataDir;
 std::string gConfigDir;
+bool gDataFilesMissing = false;  // start-up told the player the data folder lacks the game's files
 
 std::string WorkingDirectory() {
   char buffer[PATH_MAX];
@@ -38,6 +39,8 @@ bool Exists(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0;
 }
+
+bool Enter(const std::string& directory) { return chdir(directory.c_str()) == 0; }
 
 bool HoldsPacks(const std::string& directory) {
   return !FindEntryNoCase(directory, kMarkerPack).empty();
@@ -61,32 +64,43 @@ std::string Getenv(const char* name) {
 
 struct Candidate {
   std::string Path;
-  bool NeedsPacks;  // a place the user named is taken as it is; others must hold the packs
+  bool Named;  // named by the user: the program goes on in it even without the packs
 };
 
 std::vector<Candidate> DataCandidates(const std::string& option) {
-  if (!option.empty()) return {{option, false}};
+  if (!option.empty()) return {{option, true}};
   std::string fromEnvironment = Getenv("ZORVITES_DATA");
-  if (!fromEnvironment.empty()) return {{AbsolutePath(fromEnvironment), false}};
-  std::vector<Candidate> candidates = {{WorkingDirectory(), true}};
+  if (!fromEnvironment.empty()) return {{AbsolutePath(fromEnvironment), true}};
+  std::vector<Candidate> candidates = {{WorkingDirectory(), false}};
   std::string programDir = ProgramDirectory();
   if (!programDir.empty()) {
-    candidates.push_back({programDir + "/data", true});
+    candidates.push_back({programDir + "/data", false});
     // The installed share folder as seen from the installed program, so that a
     // prefix that was moved after installing still works.
-    candidates.push_back({programDir + "/" ZORVITES_RELATIVE_DATADIR, true});
+    candidates.push_back({programDir + "/" ZORVITES_RELATIVE_DATADIR, false});
   }
-  candidates.push_back({ZORVITES_INSTALL_DATADIR, true});
+  candidates.push_back({ZORVITES_INSTALL_DATADIR, false});
   return candidates;
 }
 
-void ReportNoDataDir(const std::vector<Candidate>& candidates) {
+// Why a place was not taken as the data directory.
+std::string WhyNot(const std::string& path) {
+  if (!Exists(path)) return "no such folder";
+  if (!IsDirectory(path)) return "not a folder";
+  if (!HoldsPacks(path)) return std::string("no ") + kMarkerPack + " in it";
+  return "cannot be entered";
+}
+
+void ReportNoDataDir(const std::vector<Candidate>& candidates, const std::string& goneOnIn) {
   std::string text = "The game's data files (";
   text += kMarkerPack;
   text += " and the rest) were not found. Places looked in:\n";
-  for (const Candidate& candidate : candidates) text += "    " + candidate.Path + "\n";
-  text += "The game goes on from the working directory. Name the data folder with "
-          "--data-dir DIR or the environment variable ZORVITES_DATA.";
+  for (const Candidate& candidate : candidates) {
+    text += "    " + candidate.Path + " (" + WhyNot(candidate.Path) + ")\n";
+  }
+  text += "The game goes on in " + goneOnIn +
+          " without them. Name the data folder with --data-dir DIR or the environment "
+          "variable ZORVITES_DATA.";
   MessageBoxA(nullptr, text.c_str(), "Zorvites", MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -147,16 +161,23 @@ std::string FindEntryNoCase(const std::string& directory, const std::string& nam
 
 void EnterDataDir(const std::string& dataDirOption) {
   std::vector<Candidate> candidates = DataCandidates(dataDirOption);
+  gDataFilesMissing = false;
   for (const Candidate& candidate : candidates) {
-    if (!IsDirectory(candidate.Path)) continue;
-    if (candidate.NeedsPacks && !HoldsPacks(candidate.Path)) continue;
-    if (chdir(candidate.Path.c_str()) != 0) continue;
+    if (!IsDirectory(candidate.Path) || !HoldsPacks(candidate.Path)) continue;
+    if (!Enter(candidate.Path)) continue;
     gDataDir = WorkingDirectory();
     return;
   }
+  // A folder the user named is where the game goes on, so that whatever it does
+  // hold is found; otherwise (or when it cannot be entered) the working directory.
+  const Candidate& first = candidates.front();
+  if (first.Named && IsDirectory(first.Path)) Enter(first.Path);
   gDataDir = WorkingDirectory();
-  ReportNoDataDir(candidates);
+  gDataFilesMissing = true;
+  ReportNoDataDir(candidates, gDataDir);
 }
+
+bool DataFilesReportedMissing() { return gDataFilesMissing; }
 
 void SettleConfigDir(const std::string& configDirOption) {
   if (!configDirOption.empty()) {

@@ -9,11 +9,17 @@ namespace host {
 // `path` made absolute against the working directory; empty stays empty.
 std::string AbsolutePath(const std::string& path);
 
-// Finds the data directory (--data-dir, $ZORVITES_DATA, the working directory
-// when it holds the packs, data/ beside the program, the installed share
-// directory relative to the program, then at its configured path) and changes into it. When none is found, one message box names
-// every place looked and the program goes on from the working directory.
+// Finds the data directory (--data-dir, $ZORVITES_DATA, the working directory,
+// data/ beside the program, the installed share directory relative to the
+// program, then at its configured path: the first that holds the packs) and
+// changes into it. When none does, one message box names every place looked and
+// what it lacks, and the program goes on in the folder the user named, if it
+// exists, else in the working directory.
 void EnterDataDir(const std::string& dataDirOption);
+
+// Whether start-up has told the player that the data folder lacks the game's
+// files; from then on a data file that is missing has been told of.
+bool DataFilesReportedMissing();
 
 // Settles the settings directory (--config-dir, $XDG_CONFIG_HOME/zorvites,
 // ~/.config/zorvites) without creating it.

@@ -251,6 +251,7 @@ std::FILE* OpenModel(const char* Filename, long* size) {
 }  // namespace
 
 OBJECT* LoadObject(const char* Filename) {
+  if (HostDataFileRefused(Filename)) return nullptr;
   long size = 0;
   std::FILE* file = OpenModel(Filename, &size);
   if (!file) {

@@ -106,23 +106,34 @@ TEST(HostStartup, MissingDataDirectoryGivesOneMessageBox) {
 }
 
 // The program moves into its data directory; the paths on its command line
-// still count from where it was started.
+// still count from where it was started. A folder named by the environment that
+// lacks the packs gets the same one box as one named by the option (the table
+// of whole games in test_error_boxes.cpp shows the option's).
 TEST(HostStartup, DataDirectoryFromOptionOrEnvironment) {
+  namespace fs = std::filesystem;
+  const fs::path misc = fs::path(ZORVITES_BUILD_DATA) / "Misc.zrk";
   ScriptedRun byOption;
-  std::filesystem::create_directory(byOption.Dir.Path() / "packs");
+  fs::create_directory(byOption.Dir.Path() / "packs");
+  fs::create_symlink(misc, byOption.Dir.Path() / "packs" / "Misc.zrk");
   byOption.Start("", {"--data-dir", "packs", "--ticks", "1"});
   EXPECT_EQ(byOption.Program.ExitStatus, 0) << byOption.Program.Stderr;
-  EXPECT_TRUE(std::filesystem::exists(byOption.StatePath()));
+  EXPECT_TRUE(fs::exists(byOption.StatePath()));
   EXPECT_EQ(NoDataMessages(headless::ReadFile(byOption.EventsPath())), 0);
 
-  TempDir dir, data;
-  headless::WriteFile(dir.Path() / "s.txt", "");
-  auto env = RunProgram({"--headless", "--script", "s.txt", "--events-out", "e.txt",
-                         "--config-dir", "config"},
-                        dir.Path(),
-                        {"ZORVITES_DATA=" + data.Path().string()});
-  EXPECT_EQ(env.ExitStatus, 0);
-  EXPECT_EQ(NoDataMessages(headless::ReadFile(dir.Path() / "e.txt")), 0);
+  for (bool holdsPacks : {true, false}) {
+    TempDir dir, data;
+    if (holdsPacks) fs::create_symlink(misc, data.Path() / "Misc.zrk");
+    headless::WriteFile(dir.Path() / "s.txt", "");
+    auto env = RunProgram({"--headless", "--script", "s.txt", "--events-out", "e.txt",
+                           "--config-dir", "config"},
+                          dir.Path(), {"ZORVITES_DATA=" + data.Path().string()});
+    EXPECT_EQ(env.ExitStatus, 0);
+    std::string events = headless::ReadFile(dir.Path() / "e.txt");
+    EXPECT_EQ(NoDataMessages(events), holdsPacks ? 0 : 1) << events;
+    if (!holdsPacks) {
+      EXPECT_NE(events.find(data.Path().string() + " (no Misc.zrk in it)"), std::string::npos);
+    }
+  }
 }
 
 }  // namespace

@@ -25,6 +25,10 @@ class InTempDir : public ::testing::Test {
     fs::current_path(dir_);
   }
   void TearDown() override {
+    // A data folder that holds the packs, so that no later test finds the data
+    // files told missing.
+    Touch("MISC.ZRK");
+    host::EnterDataDir(dir_.string());
     fs::current_path(start_);
     fs::remove_all(dir_);
     unsetenv("ZORVITES_DATA");
@@ -62,12 +66,41 @@ TEST_F(InTempDir, WorkingDirectoryWithThePacksIsTheDataDirectory) {
   Touch("MISC.ZRK");
   host::EnterDataDir("");
   EXPECT_EQ(fs::path(HostDataDir()), fs::canonical(dir_));
+  EXPECT_FALSE(host::DataFilesReportedMissing());
+  EXPECT_FALSE(HostDataFileRefused("Missing.zrk"));
 }
 
+// A refusal holds while the file is as it was: missing, or the same bytes on
+// disk. A file put back, or changed, is no longer refused.
+TEST_F(InTempDir, ARefusalLastsWhileTheFileIsUnchanged) {
+  Touch("MISC.ZRK");
+  host::EnterDataDir("");
+  HostRefuseDataFile("Later.zrk", 7);
+  int reason = 0;
+  EXPECT_TRUE(HostDataFileRefused("Later.zrk", &reason));
+  EXPECT_EQ(reason, 7);
+  Touch("Later.zrk");
+  EXPECT_FALSE(HostDataFileRefused("Later.zrk"));
+
+  HostRefuseDataFile("Later.zrk", 8);
+  EXPECT_TRUE(HostDataFileRefused("LATER.ZRK", &reason)) << "names match without regard to case";
+  EXPECT_EQ(reason, 8);
+  std::ofstream(dir_ / "Later.zrk", std::ios::app) << "more";
+  EXPECT_FALSE(HostDataFileRefused("Later.zrk"));
+}
+
+// A named folder without the packs is still entered, after the box that says
+// so; from then on a missing data file counts as told, and one that is there
+// does not.
 TEST_F(InTempDir, NamedDataDirectoryIsEnteredEvenWithoutPacks) {
-  fs::create_directory(dir_ / "packs");
+  Touch("packs/Green.zrk");
   host::EnterDataDir((dir_ / "packs").string());
   EXPECT_EQ(fs::current_path(), fs::canonical(dir_ / "packs"));
+  EXPECT_TRUE(host::DataFilesReportedMissing());
+  int reason = -1;
+  EXPECT_TRUE(HostDataFileRefused("Misc.zrk", &reason));
+  EXPECT_EQ(reason, 0);
+  EXPECT_FALSE(HostDataFileRefused("Green.zrk"));
 
   fs::create_directory(dir_ / "env");
   setenv("ZORVITES_DATA", (dir_ / "env").c_str(), 1);
