@@ -2,6 +2,8 @@
 // fuzz targets.
 #include "fuzz/fuzz_support.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -54,10 +56,16 @@ void Start() {
   std::atexit(RemoveScratch);
 }
 
+// Each input gets a time stamp of its own: a pack refused once is not read
+// again while its file looks unchanged, and every input must be read.
 const char* WriteInput(const uint8_t* data, size_t size) {
+  static long written = 0;
   std::FILE* file = std::fopen(gScratch.c_str(), "wb");
   if (!file || std::fwrite(data, 1, size, file) != size) Fail("cannot write the scratch file");
   std::fclose(file);
+  ++written;
+  const timespec stamp[2] = {{written, 0}, {written, 0}};
+  if (utimensat(AT_FDCWD, gScratch.c_str(), stamp, 0) != 0) Fail("cannot stamp the scratch file");
   return gScratch.c_str();
 }
 

@@ -1,7 +1,8 @@
 // The image loaders: sprite packs (every image, or the first whose title holds
 // a given one) and 8-bit bitmap files. A file that cannot be opened, is damaged
 // or is of a kind the reader is not made for is reported once, and the caller
-// gets the empty image (or an empty pack), which every later use accepts.
+// gets the empty image (or an empty pack), which every later use accepts. A
+// pack refused once is not read again in the run while it is unchanged.
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -12,12 +13,14 @@
 #include "gfx/MEMDC.h"
 #include "gfx/bmp.h"
 #include "gfx/zrk.h"
+#include "host/host.h"
 #include "host/window.h"
 
 namespace {
 
 constexpr size_t kSpriteMessageSize = 250;
 constexpr size_t kBitmapMessageSize = 200;
+constexpr int kPackRefused = 1;  // the reason kept with a refused pack
 
 // The arrays LoadSprites has handed out, by address, with their image counts.
 struct PackRecord {
@@ -116,7 +119,8 @@ bool MakeSprite(const std::vector<uint8_t>& bytes, const ZRK_PACK& pack,
 }
 
 // Reads and checks a pack; false after its one message.
-bool ReadPack(const char* file, const char* title, std::vector<uint8_t>* bytes, ZRK_PACK* pack) {
+bool ReadCheckedPack(const char* file, const char* title, std::vector<uint8_t>* bytes,
+                     ZRK_PACK* pack) {
   std::string fault = "the file is larger than 256 MB";
   switch (ReadWholeFile(file, bytes)) {
     case FileRead::CannotOpen:
@@ -129,6 +133,15 @@ bool ReadPack(const char* file, const char* title, std::vector<uint8_t>* bytes, 
       break;
   }
   ReportDamage(file, fault, kSpriteMessageSize, title, MB_OK);
+  return false;
+}
+
+// A pack refused once in the run is neither read nor reported again until it
+// changes; false for it without a word.
+bool ReadPack(const char* file, const char* title, std::vector<uint8_t>* bytes, ZRK_PACK* pack) {
+  if (HostDataFileRefused(file)) return false;
+  if (ReadCheckedPack(file, title, bytes, pack)) return true;
+  HostRefuseDataFile(file, kPackRefused);
   return false;
 }
 

@@ -170,9 +170,18 @@ TEST_F(SpritePack, UnopenableFilesAreReportedByEachLoader) {
       {"LoadSprites", "Error Loading Sprites... | Could Not Open ", MB_OK},
       {"LoadSprite", "Error Loading Sprite... | Could Not Open ", MB_OK},
       {"LoadBitmapA", "Error Loading Bitmap... | Could Not Open ", MB_ICONEXCLAMATION}};
-  for (std::string path : {(Dir / "Missing.zrk").string(), Dir.string()})
+  std::filesystem::create_directory(Dir / "folder");
+  // Each loader is given files of its own: a pack refused once is not reported again.
+  for (std::string name : {"Missing.zrk", "folder"})
     for (const OpenCase& c : cases) {
-      SCOPED_TRACE(std::string(c.Loader) + " " + path);
+      std::string path = (Dir / name).string();
+      if (name == "folder") {
+        path = (Dir / name / c.Loader).string();
+        std::filesystem::create_directory(path);
+      } else {
+        path += c.Loader;
+      }
+      SCOPED_TRACE(path);
       Backend->Boxes.clear();
       Backend->Styles.clear();
       DIB dib{};

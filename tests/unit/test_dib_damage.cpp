@@ -1,8 +1,10 @@
 // Damaged sprite packs: every count and size a pack cannot hold is reported in
-// one message by each loader, and what comes back is safe to draw, to take a
+// one message, once in a run, and what comes back is safe to draw, to take a
 // palette from and to release.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -99,14 +101,56 @@ TEST_P(DamagedPack, IsReportedOnceByEachLoaderAndGivesSafeResults) {
   FreeSpriteArray(pack);
   EXPECT_EQ(Backend->Boxes, std::vector<std::string>{"Error Loading Sprites... | " + text});
 
+  // A copy of its own: the same pack again would not be told of again.
   Backend->Boxes.clear();
-  ExpectEmptyAndSafe(dc, dc.LoadSprite(path.c_str(), "Hero Ship"));
-  EXPECT_EQ(Backend->Boxes, std::vector<std::string>{"Error Loading Sprite... | " + text});
+  std::string copy = Write("Copy.zrk", t.Bytes);
+  ExpectEmptyAndSafe(dc, dc.LoadSprite(copy.c_str(), "Hero Ship"));
+  EXPECT_EQ(Backend->Boxes, std::vector<std::string>{"Error Loading Sprite... | Could Not Read " +
+                                                     copy + ": " + t.Fault + "!"});
   EXPECT_EQ(Backend->Styles, (std::vector<UINT>{MB_OK, MB_OK}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedPack, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A pack is refused once in a run: asked for again by either loader while it is
+// unchanged it gives the empty result without a word and without being read,
+// even when its bytes were mended in place behind the same time stamp. A pack
+// changed since is read anew, and a new failure of it is told once again.
+TEST_F(DamagedPack, IsRefusedOnceAndNotReadAgainUntilItChanges) {
+  namespace fs = std::filesystem;
+  std::vector<uint8_t> sound = PackBytes(256, kThree);
+  std::string path = Write("Scenes.zrk", PackBytes(256, kThree, 1000));
+  const std::string told = "Error Loading Sprite... | Could Not Read " + path +
+                           ": it claims 1000 images but has room for at most 4!";
+  MEM_DC dc(8, 8);
+  for (int level = 0; level < 3; ++level)
+    ExpectEmptyAndSafe(dc, dc.LoadSprite(path.c_str(), "Hero"));
+  DIB* pack = dc.LoadSprites(path.c_str());
+  EXPECT_EQ(SpriteCount(pack), 0);
+  FreeSpriteArray(pack);
+  EXPECT_EQ(Backend->Boxes, std::vector<std::string>{told});
+
+  fs::file_time_type stamp = fs::last_write_time(path);
+  std::FILE* file = std::fopen(path.c_str(), "r+b");
+  ASSERT_NE(file, nullptr);
+  std::fwrite(sound.data(), 1, sound.size(), file);
+  std::fclose(file);
+  fs::last_write_time(path, stamp);
+  ExpectEmptyAndSafe(dc, dc.LoadSprite(path.c_str(), "Hero"));
+
+  fs::last_write_time(path, stamp + std::chrono::seconds(1));
+  DIB hero = dc.LoadSprite(path.c_str(), "Hero");
+  EXPECT_EQ(hero.Info.biWidth, 8);
+  dc.FreeDib(hero);
+  EXPECT_EQ(Backend->Boxes.size(), 1u);
+
+  fs::remove(path);
+  for (int level = 0; level < 2; ++level)
+    ExpectEmptyAndSafe(dc, dc.LoadSprite(path.c_str(), "Hero"));
+  EXPECT_EQ(Backend->Boxes, (std::vector<std::string>{
+                                told, "Error Loading Sprite... | Could Not Open " + path + "!"}));
+}
 
 // A long path is shortened from the front so that the fault still shows.
 TEST_F(DamagedPack, LongPathKeepsTheFaultInTheMessage) {
