@@ -1,6 +1,8 @@
 // The MIDI sequencer's commands: open a tune file, play it with a notification
 // to a window when it ends, stop, pause, resume and close. One synthesizer
-// serves every device, so at most one device sounds at a time.
+// serves every device, so at most one device sounds at a time. A tune file that
+// was refused is not read again while it is unchanged, and the failures that
+// follow one already reported are marked as told.
 #include "host/mci.h"
 
 #include <strings.h>
@@ -10,10 +12,12 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "host/backend.h"
 #include "host/midi_file.h"
 #include "host/mmsystem.h"
+#include "host/notices.h"
 
 namespace host {
 namespace {
@@ -58,6 +62,15 @@ std::mutex gPlayLock;
 ActivePlay gPlay;
 uint64_t gNextPlay = 1;
 PlayClock gClock;
+
+// The last open that failed on a tune file, for the texts that name it.
+struct FileFailure {
+  MCIERROR Code = MciOk;
+  std::string File;
+};
+FileFailure gFileFailure;
+bool gOpenFailed = false;  // the last open failed: the device id it left names no device
+bool gToldBefore = false;  // the command now failing repeats a failure already reported
 
 void Notify(const Listener& listener, WPARAM code, MCIDEVICEID device) {
   if (ActiveBackend().SequencerNoticesScripted()) return;
@@ -149,6 +162,27 @@ MCIERROR OpenStatus(MidiFileStatus status) {
   return MciDamagedFile;
 }
 
+// Whether a result code is about the tune file an open names.
+bool AboutTheFile(MCIERROR error) {
+  return error >= MciFileNotFound && error <= MciUnsupportedFile;
+}
+
+// Reads the tune file of an open, or answers from the refusal remembered for it.
+MCIERROR ReadTune(const char* name, MidiSong* song) {
+  std::string path = HostResolveDataPath(name);
+  int remembered = 0;
+  MCIERROR error = MciOk;
+  if (HostDataFileRefused(name, &remembered)) {
+    error = remembered ? MCIERROR(remembered) : MciFileNotFound;
+    gToldBefore = true;
+  } else {
+    error = OpenStatus(ReadMidiFile(path, song));
+    if (error) HostRefuseDataFile(name, int(error));
+  }
+  if (error) gFileFailure = FileFailure{error, path};
+  return error;
+}
+
 MCIERROR Open(uintptr_t flags, MCI_OPEN_PARMS* params) {
   if (!params) return MciNoParameters;
   if (flags & ~OpenFlags) return MciBadFlags;
@@ -160,9 +194,7 @@ MCIERROR Open(uintptr_t flags, MCI_OPEN_PARMS* params) {
   if (midiOutGetNumDevs() == 0) return MciNoDevice;
   if (gDevices.size() >= MaxDevices) return MciTooManyDevices;
   auto song = std::make_shared<MidiSong>();
-  MCIERROR error =
-      OpenStatus(ReadMidiFile(HostResolveDataPath(params->lpstrElementName), song.get()));
-  if (error) return error;
+  if (MCIERROR error = ReadTune(params->lpstrElementName, song.get())) return error;
   while (gNextDevice == 0 || gDevices.count(gNextDevice)) ++gNextDevice;
   MCIDEVICEID id = gNextDevice++;
   gDevices[id].Song = std::move(song);
@@ -268,6 +300,7 @@ std::string Describe(UINT message, const void* params) {
 }
 
 MCIERROR Dispatch(MCIDEVICEID device, UINT message, uintptr_t flags, void* params) {
+  gToldBefore = false;
   switch (message) {
     case MCI_OPEN:
       return Open(flags, static_cast<MCI_OPEN_PARMS*>(params));
@@ -283,7 +316,22 @@ MCIERROR Dispatch(MCIDEVICEID device, UINT message, uintptr_t flags, void* param
   }
 }
 
+// A command on the device id a failed open left behind fails because of that
+// open, which has been reported.
+void NoteOutcome(UINT message, MCIERROR error) {
+  if (message == MCI_OPEN) {
+    gOpenFailed = error != MciOk;
+  } else if (error == MciInvalidDevice && gOpenFailed) {
+    gToldBefore = true;
+  }
+}
+
 }  // namespace
+
+std::string MciErrorMessage(DWORD error) {
+  bool aboutLast = AboutTheFile(error) && error == gFileFailure.Code;
+  return MciErrorText(error, aboutLast ? gFileFailure.File : std::string());
+}
 
 void MusicPlayedToEnd(uint64_t playId) {
   std::lock_guard<std::mutex> hold(gPlayLock);
@@ -322,19 +370,26 @@ void ResetSequencer() {
   if (sounding && gClock.BackendTimed) ActiveBackend().StopMusic();
   gClock = PlayClock{};
   gDevices.clear();
+  gFileFailure = FileFailure{};
+  gOpenFailed = false;
+  gToldBefore = false;
 }
 
 }  // namespace host
 
 UINT midiOutGetNumDevs() { return host::ActiveBackend().MidiAvailable() ? 1 : 0; }
 
+// A failure is recorded every time; one the player was told of already is
+// marked so that its report is left out.
 MCIERROR mciSendCommandA(MCIDEVICEID device, UINT message, uintptr_t flags, void* params) {
   HostRecordEvent("mci", host::Describe(message, params));
+  host::EndQuietReport();
   host::Settle();
   MCIERROR error = host::Dispatch(device, message, flags, params);
+  host::NoteOutcome(message, error);
   if (error) {
-    const char* text = host::MciErrorText(error);
-    HostRecordEvent("mci", "error " + std::to_string(error) + " " + (text ? text : ""));
+    HostRecordEvent("mci", "error " + std::to_string(error) + " " + host::MciErrorMessage(error));
+    if (host::gToldBefore) host::QuietNextReport();
   }
   return error;
 }

@@ -29,8 +29,13 @@ enum MciError : DWORD {
   MciTooManyDevices = 270,
 };
 
-// The text for a result code, or null when the code has none.
-const char* MciErrorText(DWORD error);
+// The text for a result code, empty when the code has none. A code about a tune
+// file names `file` when it is not empty.
+std::string MciErrorText(DWORD error, const std::string& file = "");
+
+// The text for a result code as the sequencer reports it now: a code about a
+// tune file names the file of the last open that failed with it.
+std::string MciErrorMessage(DWORD error);
 
 // Called by a backend that times a play itself, from any thread, as soon as the
 // song of play `playId` has sounded its last event. Posts the success
@@ -41,7 +46,8 @@ void MusicPlayedToEnd(uint64_t playId);
 // song's end. Called by the message queue whenever it is polled empty.
 void PollSequencer();
 
-// Stops every play and forgets every open device (a new run starts afresh).
+// Stops every play and forgets every open device and the last failure (a new
+// run starts afresh).
 void ResetSequencer();
 
 // The sound font to load: $ZORVITES_SOUNDFONT, else the key "SoundFont" of

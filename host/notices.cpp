@@ -1,11 +1,31 @@
 // What the program tells the player or the system outside its window: message
 // boxes, beeps, the screen-saver switch and the (logged) launch of settings tools.
+// A failure already told in the run is not told again.
+#include "host/notices.h"
+
 #include "host/backend.h"
 #include "host/profile.h"
 #include "host/window.h"
 
+namespace host {
+namespace {
+
+bool gQuiet = false;  // the next beep and box repeat a failure told before
+
+}  // namespace
+
+void QuietNextReport() { gQuiet = true; }
+
+void EndQuietReport() { gQuiet = false; }
+
+}  // namespace host
+
 int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type) {
   (void)owner;
+  if (host::gQuiet) {
+    host::gQuiet = false;
+    return IDOK;
+  }
   const char* shownText = text ? text : "";
   const char* shownCaption = caption ? caption : "";
   HostRecordEvent("msgbox", std::string(shownCaption) + " | " + shownText);
@@ -14,7 +34,7 @@ int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type) {
 }
 
 BOOL MessageBeep(UINT type) {
-  host::ActiveBackend().Beep(type);
+  if (!host::gQuiet) host::ActiveBackend().Beep(type);
   return TRUE;
 }
 

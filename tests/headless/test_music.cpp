@@ -1,7 +1,7 @@
 // The game's music played through scripts: a new game starts the level tune, a
 // tune that has played to its end (by the virtual clock, or a scripted
 // notification) starts again, other notifications change nothing, a missing
-// tune shows its boxes and the game goes on, and --no-midi sends nothing.
+// tune shows its one box and the game goes on, and --no-midi sends nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,26 +77,22 @@ TEST(Music, ATuneEndsInVirtualTimeAndStartsAgain) {
   EXPECT_EQ(Music(run), expected);
 }
 
-// The failed open shows one box, the play on the stale device another; the
-// game plays on, and the next level start shows boxes for its stop and close.
-TEST(Music, AMissingTuneShowsTwoBoxesAndTheGameGoesOn) {
+// The failed open shows one box naming the file; the play on the device id it
+// left fails too, without a box. The next level start fails the same way on
+// every command, and shows nothing: the player has been told.
+TEST(Music, AMissingTuneShowsOneBoxAndTheGameGoesOn) {
   ScriptedRun run;
   run.Start("1 menu 2\n9 menu 2\n",
             {"--data-dir", MakeData(run, {"FifthSym.Mid"}), "--ticks", "12"});
   ASSERT_EQ(run.Program.ExitStatus, 0) << run.Program.Stderr;
-  const std::string notFound = "The tune file was not found.";
-  const std::string noDevice = "The command names no open sequencer device.";
-  Lines start = {"mci open MUSIC\\FifthSym.Mid",   "mci error 264 " + notFound,
-                 "msgbox MCI Error | " + notFound, "mci play",
-                 "mci error 257 " + noDevice,      "msgbox MCI Error | " + noDevice};
-  Lines expected;
-  for (const std::string& line : start) expected.push_back("1 " + line);
-  for (const char* command : {"stop", "close"}) {
-    expected.push_back(std::string("9 mci ") + command);
-    expected.push_back("9 mci error 257 " + noDevice);
-    expected.push_back("9 msgbox MCI Error | " + noDevice);
-  }
-  for (const std::string& line : start) expected.push_back("9 " + line);
+  const std::string notFound = "The tune file \"MUSIC/FifthSym.Mid\" was not found.";
+  const std::string noDevice = "mci error 257 The command names no open sequencer device.";
+  Lines expected = {"1 mci open MUSIC\\FifthSym.Mid", "1 mci error 264 " + notFound,
+                    "1 msgbox MCI Error | " + notFound, "1 mci play", "1 " + noDevice};
+  for (const std::string& line : {std::string("mci stop"), noDevice, std::string("mci close"),
+                                  noDevice, std::string("mci open MUSIC\\FifthSym.Mid"),
+                                  "mci error 264 " + notFound, std::string("mci play"), noDevice})
+    expected.push_back("9 " + line);
   EXPECT_EQ(Music(run), expected);
   EXPECT_EQ(run.State["Game"]["Status"], 0);
   EXPECT_EQ(run.State["Tick"], 12);

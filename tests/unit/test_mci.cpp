@@ -155,7 +155,7 @@ TEST_F(Sequencer, EveryFailureHasItsCodeTextAndEventLine) {
 
   auto& events = Backend->Events;
   EXPECT_EQ(events[0], "mci open missing.mid");
-  EXPECT_EQ(events[1], "mci error 264 The tune file was not found.");
+  EXPECT_EQ(events[1], "mci error 264 The tune file \"missing.mid\" was not found.");
   EXPECT_NE(std::find(events.begin(), events.end(), "mci command 0x0999"), events.end());
 }
 

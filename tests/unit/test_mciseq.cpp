@@ -1,6 +1,10 @@
 // MCISEQ as the game drives it: one command per call, every failure shown at
-// once in an "MCI Error" box, the device id kept after a failed open; and the
-// game's tune changes built on it.
+// once in an "MCI Error" box unless it repeats one told before, the device id
+// kept after a failed open; and the game's tune changes built on it.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
 #include "app/Zorvites.h"
 #include "app/music.h"
 #include "sound/MULTIMEDIA.h"
@@ -47,8 +51,10 @@ TEST_F(Seq, PlayNotifiesTheWindowGiven) {
 }
 
 // A failed open keeps the id of the device before, so the play that follows
-// fails on it and shows its own box.
-TEST_F(Seq, AFailedOpenShowsABoxAndThePlayAnother) {
+// fails on it; the open's box names the file and is the only one. The same
+// failure again (a tune change stops, closes, opens and plays) shows nothing
+// and does not read the file again; once the file is there it plays.
+TEST_F(Seq, AFailedOpenShowsOneBoxAndItsFollowersNone) {
   Tune("MUSIC/FifthSym.Mid", 200);
   MCISEQ seq;
   seq.OpenMIDI(Window, JukeBox[0]);
@@ -60,12 +66,65 @@ TEST_F(Seq, AFailedOpenShowsABoxAndThePlayAnother) {
   EXPECT_EQ(seq.wDeviceID, before);
   seq.PlayMIDI(Window);
   EXPECT_EQ(seq.dwReturn, DWORD(host::MciInvalidDevice));
-  EXPECT_EQ(Take(),
-            (Lines{"mci open MUSIC\\AlienRay.Mid", "mci error 264 The tune file was not found.",
-                   "msgbox MCI Error | The tune file was not found.", "mci play",
-                   "mci error 257 The command names no open sequencer device.",
-                   "msgbox MCI Error | The command names no open sequencer device."}));
-  EXPECT_EQ(Backend->Beeps, 2);
+  const std::string notFound = "The tune file \"MUSIC/AlienRay.Mid\" was not found.";
+  const std::string noDevice = "mci error 257 The command names no open sequencer device.";
+  EXPECT_EQ(Take(), (Lines{"mci open MUSIC\\AlienRay.Mid", "mci error 264 " + notFound,
+                           "msgbox MCI Error | " + notFound, "mci play", noDevice}));
+  EXPECT_EQ(Backend->Beeps, 1);
+
+  seq.StopMIDI(Window);
+  seq.CloseMIDI(Window);
+  seq.OpenMIDI(Window, JukeBox[1]);
+  EXPECT_EQ(seq.dwReturn, DWORD(host::MciFileNotFound));
+  seq.PlayMIDI(Window);
+  EXPECT_EQ(Take(), (Lines{"mci stop", noDevice, "mci close", noDevice,
+                           "mci open MUSIC\\AlienRay.Mid", "mci error 264 " + notFound,
+                           "mci play", noDevice}));
+  EXPECT_EQ(Backend->Beeps, 1);
+
+  Tune("MUSIC/AlienRay.Mid", 300);
+  seq.OpenMIDI(Window, JukeBox[1]);
+  seq.PlayMIDI(Window);
+  EXPECT_EQ(seq.dwReturn, 0u);
+  EXPECT_EQ(Take(), (Lines{"mci open MUSIC\\AlienRay.Mid", "mci play"}));
+}
+
+// A damaged tune is read once: opened again while unchanged it is refused from
+// memory with the same code and no box, even when its bytes were mended in
+// place behind the same time stamp; a tune changed since is read anew.
+TEST_F(Seq, ADamagedTuneIsReadAndShownOnce) {
+  namespace fs = std::filesystem;
+  const fs::path file = Dir / "MUSIC/FifthSym.Mid";
+  midi_writer::Bytes sound = midi_writer::Tune(100);
+  midi_writer::Bytes damaged = sound;
+  damaged[21] += 3;  // the track's length now runs past the end of the file
+  midi_writer::Write(file, damaged);
+  MCISEQ seq;
+  for (int start = 0; start < 3; ++start) {
+    seq.OpenMIDI(Window, JukeBox[0]);
+    EXPECT_EQ(seq.dwReturn, DWORD(host::MciDamagedFile));
+    seq.PlayMIDI(Window);
+  }
+  Lines boxes;
+  for (const std::string& line : Take())
+    if (line.rfind("msgbox ", 0) == 0) boxes.push_back(line);
+  EXPECT_EQ(boxes, (Lines{"msgbox MCI Error | The MIDI file \"MUSIC/FifthSym.Mid\" is damaged "
+                          "and cannot be played."}));
+  EXPECT_EQ(Backend->Beeps, 1);
+
+  fs::file_time_type stamp = fs::last_write_time(file);
+  std::FILE* out = std::fopen(file.c_str(), "r+b");
+  ASSERT_NE(out, nullptr);
+  std::fwrite(sound.data(), 1, sound.size(), out);
+  std::fclose(out);
+  fs::last_write_time(file, stamp);
+  seq.OpenMIDI(Window, JukeBox[0]);
+  EXPECT_EQ(seq.dwReturn, DWORD(host::MciDamagedFile)) << "not read again";
+
+  fs::last_write_time(file, stamp + std::chrono::seconds(1));
+  seq.OpenMIDI(Window, JukeBox[0]);
+  EXPECT_EQ(seq.dwReturn, 0u);
+  EXPECT_EQ(Backend->Beeps, 1);
 }
 
 TEST_F(Seq, EveryCommandReportsItsFailure) {
