@@ -79,11 +79,9 @@ void WindowFixture::TearDown() {
 
 std::vector<std::string> WindowFixture::Command(const std::vector<std::string>& extra,
                                                 const std::string& configDir) const {
-  std::vector<std::string> args = {ZORVITES_EXE,   "--data-dir",
-                                   ZORVITES_BUILD_DATA, "--config-dir",
-                                   configDir.empty() ? dir_ : configDir,
-                                   "--no-midi",    "--scale",
-                                   "1"};
+  const std::string& config = configDir.empty() ? dir_ : configDir;
+  std::vector<std::string> args = {ZORVITES_EXE, "--data-dir", ZORVITES_BUILD_DATA, "--config-dir",
+                                   config,       "--no-midi",  "--scale",           "1"};
   args.insert(args.end(), extra.begin(), extra.end());
   return args;
 }
