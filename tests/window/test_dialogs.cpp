@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "window_fixture.h"
 #include "window_run.h"
 
 namespace {
@@ -83,23 +84,8 @@ bool FindScoreLists(const Image& image, ScoreLists* lists) {
   return true;
 }
 
-class DialogWindowTest : public ::testing::Test {
+class DialogWindowTest : public WindowFixture {
  protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-    char pattern[] = "/tmp/zorvites-dialogs-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    if (!dir_.empty()) std::system(("rm -rf '" + dir_ + "'").c_str());
-  }
-
-  std::vector<std::string> Command() const {
-    return {ZORVITES_EXE, "--data-dir", ZORVITES_BUILD_DATA, "--config-dir", dir_,
-            "--no-midi",  "--scale",    "1"};
-  }
-
   void Keys(const std::string& keys) {
     ASSERT_EQ(std::system(("xdotool key --delay 150 " + keys).c_str()), 0);
     WaitMs(600);
@@ -117,7 +103,6 @@ class DialogWindowTest : public ::testing::Test {
     return false;
   }
 
-  std::string dir_;
 };
 
 TEST_F(DialogWindowTest, HighScoresShowsTheTableAndClosesWithEnterOrOk) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "window_fixture.h"
 #include "window_run.h"
 
 namespace {
@@ -44,15 +45,13 @@ bool WaitForGeometry(const std::string& window, Wanted wanted, double seconds, G
   return false;
 }
 
-class FullscreenTest : public ::testing::Test {
+class FullscreenTest : public WindowFixture {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+    WindowFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     // Full screen is the window manager's to grant.
-    if (Capture("command -v openbox").empty()) GTEST_SKIP() << "openbox is not installed";
-    char pattern[] = "/tmp/zorvites-fullscreen-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    if (Capture("command -v openbox").empty()) return SkipOrFail("openbox is not installed");
     manager_ = fork();
     if (manager_ == 0) {
       if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
@@ -73,16 +72,13 @@ class FullscreenTest : public ::testing::Test {
       kill(manager_, SIGTERM);
       waitpid(manager_, nullptr, 0);
     }
-    if (!dir_.empty()) std::system(("rm -rf '" + dir_ + "'").c_str());
+    WindowFixture::TearDown();
   }
 
   // Starts the program with `extra` options and waits for its 500-wide window.
   std::string Open(std::unique_ptr<Program>* program, const std::vector<std::string>& extra,
                    Geometry* windowed) {
-    std::vector<std::string> args = {ZORVITES_EXE, "--data-dir", ZORVITES_BUILD_DATA,
-                                     "--config-dir", dir_, "--no-midi", "--scale", "1"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    *program = std::make_unique<Program>(args, dir_ + "/run.log");
+    *program = std::make_unique<Program>(Command(extra), dir_ + "/run.log");
     if (!(*program)->Started()) return "";
     std::string window = FindWindow(20.0);
     if (window.empty()) return "";
@@ -98,7 +94,6 @@ class FullscreenTest : public ::testing::Test {
     return Settings().find(text) != std::string::npos;
   }
 
-  std::string dir_;
   pid_t manager_ = -1;
 };
 

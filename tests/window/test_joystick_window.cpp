@@ -21,6 +21,7 @@
 #include "host/host.h"
 #include "host/window.h"
 
+#include "window_fixture.h"
 #include "window_run.h"
 
 namespace {
@@ -118,11 +119,10 @@ void Play(const std::string& log, const std::string& recording) {
   _exit(0);
 }
 
-TEST(JoystickWindow, PluggedInStickMovesTheCannon) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  char pattern[] = "/tmp/zorvites-joystick-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  std::string dir = pattern;
+using JoystickWindow = WindowFixture;
+
+TEST_F(JoystickWindow, PluggedInStickMovesTheCannon) {
+  const std::string dir = dir_;
   std::ofstream(dir + "/Zorvites.ini") << "[Settings]\nJoyStick=JOY1\n";
   std::string result = dir + "/result.txt";
 
@@ -145,7 +145,6 @@ TEST(JoystickWindow, PluggedInStickMovesTheCannon) {
   EXPECT_EQ(right, 1) << "the stick pushed right set the direction; " << log;
   EXPECT_EQ(left, 0);
   EXPECT_GT(shipX, 350) << "the cannon moved right from its start";
-  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 }  // namespace

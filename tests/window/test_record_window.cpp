@@ -11,8 +11,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "app/Zorvites.h"
@@ -21,6 +23,7 @@
 #include "host/host.h"
 #include "host/window.h"
 
+#include "window_fixture.h"
 #include "window_run.h"
 
 namespace {
@@ -123,14 +126,15 @@ void Play(const std::string& recording) {
   _exit(HostFinish(exitCode));
 }
 
-TEST(RecordWindow, RecordedGameReplaysHeadlessToTheSameState) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  char pattern[] = "/tmp/zorvites-record-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  std::string dir = pattern;
+using RecordWindow = WindowFixture;
+
+TEST_F(RecordWindow, RecordedGameReplaysHeadlessToTheSameState) {
+  const std::string dir = dir_;
   const std::string ini = "[Settings]\nJoyStick=NONE\n";
   for (const char* config : {"/config", "/replay"}) {
-    ASSERT_EQ(std::system(("mkdir -p '" + dir + config + "'").c_str()), 0);
+    std::error_code error;
+    std::filesystem::create_directories(dir + config, error);
+    ASSERT_FALSE(error) << dir << config << ": " << error.message();
     std::ofstream(dir + config + "/Zorvites.ini") << ini;
   }
 
@@ -160,7 +164,6 @@ TEST(RecordWindow, RecordedGameReplaysHeadlessToTheSameState) {
   ASSERT_NE(recorded.find("\"Tick\""), std::string::npos) << log;
   EXPECT_EQ(ReadFile(dir + "/replay.json"), recorded) << "recording:\n" << recording;
   EXPECT_EQ(ReadFile(dir + "/replay/Zorvites.ini"), ReadFile(dir + "/config/Zorvites.ini"));
-  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 }  // namespace

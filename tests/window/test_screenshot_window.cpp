@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "headless/golden_image.h"
+#include "window_fixture.h"
 #include "window_run.h"
 
 namespace {
@@ -43,23 +44,21 @@ bool SizeInName(const std::string& name, int* width, int* height) {
   return name.size() >= 4 && name.compare(name.size() - 4, 4, ".png") == 0 && used > 0;
 }
 
-class ScreenshotWindowTest : public ::testing::Test {
+class ScreenshotWindowTest : public WindowFixture {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-    char pattern[] = "/tmp/zorvites-shotwin-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    WindowFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     setenv("XDG_PICTURES_DIR", (dir_ + "/Pictures").c_str(), 1);  // the child inherits it
   }
   void TearDown() override {
     unsetenv("XDG_PICTURES_DIR");
-    if (!dir_.empty()) fs::remove_all(dir_);
+    WindowFixture::TearDown();
   }
 
-  std::vector<std::string> Command() const {
-    return {ZORVITES_EXE, "--data-dir", ZORVITES_BUILD_DATA, "--config-dir", dir_ + "/config",
-            "--no-midi",  "--scale",    "1",       "--fit",        "aspect"};
+  // The program showing the picture as `fit` says, its settings in `configDir`.
+  std::vector<std::string> Command(const std::string& fit, const std::string& configDir) const {
+    return WindowFixture::Command({"--fit", fit}, configDir);
   }
 
   // The finished files in the screenshot folder, by name (a file being
@@ -122,12 +121,10 @@ class ScreenshotWindowTest : public ::testing::Test {
     ADD_FAILURE() << "no picture at the drawn size among the files";
     return false;
   }
-
-  std::string dir_;
 };
 
 TEST_F(ScreenshotWindowTest, F12SavesTheFrameAndTheTitleSaysWhere) {
-  Program program(Command(), dir_ + "/run.log");
+  Program program(Command("aspect", dir_ + "/config"), dir_ + "/run.log");
   ASSERT_TRUE(program.Started());
   std::string window = FindWindow(15);
   ASSERT_NE(window, "") << program.Describe();
@@ -164,9 +161,7 @@ TEST_F(ScreenshotWindowTest, F12SavesTheFrameAndTheTitleSaysWhere) {
 }
 
 TEST_F(ScreenshotWindowTest, StretchedViewIsSavedAtTheWindowsShape) {
-  std::vector<std::string> command = Command();
-  command.back() = "stretch";  // after --fit
-  Program program(command, dir_ + "/stretch.log");
+  Program program(Command("stretch", dir_ + "/config"), dir_ + "/stretch.log");
   std::string window = FindWindow(15);
   ASSERT_NE(window, "") << program.Describe();
   int width = 0, height = 0;
@@ -181,9 +176,7 @@ TEST_F(ScreenshotWindowTest, AFailureSaysSoInTheTitle) {
   std::FILE* blocker = std::fopen((dir_ + "/Pictures").c_str(), "w");
   ASSERT_NE(blocker, nullptr);
   std::fclose(blocker);
-  std::vector<std::string> command = Command();
-  command[4] = dir_ + "/Pictures/config";
-  Program program(command, dir_ + "/fail.log");
+  Program program(Command("aspect", dir_ + "/Pictures/config"), dir_ + "/fail.log");
   std::string window = FindWindow(15);
   ASSERT_NE(window, "") << program.Describe();
   WaitMs(500);

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "window_fixture.h"
 #include "window_run.h"
 
 namespace {
@@ -92,26 +93,8 @@ bool SendDeleteWindow(const std::string& window) {
   return sent;
 }
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public WindowFixture {
  protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-    char pattern[] = "/tmp/zorvites-window-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    if (!dir_.empty()) std::system(("rm -rf '" + dir_ + "'").c_str());
-  }
-
-  std::vector<std::string> Command(const std::vector<std::string>& extra) const {
-    std::vector<std::string> args = {ZORVITES_EXE,   "--data-dir", ZORVITES_BUILD_DATA,
-                                     "--config-dir", dir_,         "--no-midi",
-                                     "--scale",      "1"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    return args;
-  }
-
   // Waits for the window and a screenshot of it that shows the menu bar.
   void OpenAndFindBar(Program& program, std::string* window, int* barHeight,
                       std::vector<Span>* labels, Image* shot) {
@@ -128,8 +111,6 @@ class WindowTest : public ::testing::Test {
     ASSERT_TRUE(found) << "no menu bar on the window (" << (taken ? "seen" : "no screenshot")
                        << ", " << shot->Width << "x" << shot->Height << "); " << program.Describe();
   }
-
-  std::string dir_;
 };
 
 TEST_F(WindowTest, OpensWithMenuBarTakesMenuCommandsAndClosesCleanly) {
