@@ -106,10 +106,11 @@ int HostStart(const HostOptions& options) {
 }
 
 int HostFinish(int exitCode) {
-  host::StopRecording();
+  bool recorded = host::StopRecording();
   int status = host::ActiveBackend().Finish(exitCode);
   host::SetActiveBackend(nullptr);
-  return status;
+  // A recording that could not be written whole fails the run (it said why).
+  return !recorded && status == 0 ? 1 : status;
 }
 
 void HostSetStateWriter(STATE_WRITER writer) { host::gStateWriter = writer; }

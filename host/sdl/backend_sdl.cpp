@@ -338,7 +338,7 @@ int SdlBackend::Finish(int exitCode) {
   if (!options_.StatsOut.empty()) {
     sdl::RunStats::ScreenFigures figures{screen_.FramesShown(), screen_.DrawSeconds(),
                                          screen_.RendererName()};
-    stats_.Write(options_.StatsOut, clock_.Seconds(), figures);
+    if (!stats_.Write(options_.StatsOut, clock_.Seconds(), figures)) exitCode = 1;
   }
   Shutdown();
   return exitCode;
