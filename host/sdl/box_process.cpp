@@ -64,17 +64,16 @@ BoxProcessGuard::BoxProcessGuard(std::optional<double> secondsLeft) {
 }
 
 BoxProcessGuard::~BoxProcessGuard() {
+  // The box's process has been waited for: its id may soon be another's.
+  gShared.load()->Child.store(0);
+  gArmed.store(false);
   {
     std::lock_guard<std::mutex> lock(mutex_);
     done_ = true;
   }
   wake_.notify_all();
   if (watcher_.joinable()) watcher_.join();
-  gArmed.store(false);
-  gShared.load()->Child.store(0);
 }
-
-bool BoxProcessGuard::Ended() const { return gShared.load()->Ended.load() != 0; }
 
 void BoxProcessGuard::WatchDeadline(double secondsLeft) {
   std::unique_lock<std::mutex> lock(mutex_);

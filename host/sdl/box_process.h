@@ -21,9 +21,6 @@ class BoxProcessGuard {
   BoxProcessGuard(const BoxProcessGuard&) = delete;
   BoxProcessGuard& operator=(const BoxProcessGuard&) = delete;
 
-  // True when the box was ended by EndMessageBox() rather than answered.
-  bool Ended() const;
-
  private:
   void WatchDeadline(double secondsLeft);
 
