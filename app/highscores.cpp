@@ -9,6 +9,7 @@
 
 #include "app/Zorvites.h"
 #include "app/resource.h"
+#include "app/utf8.h"
 #include "host/dialog.h"
 #include "host/profile.h"
 #include "host/window.h"
@@ -21,6 +22,10 @@ namespace {
 const char* const IniFile = "Zorvites.ini";
 const char* const Section = "Scores";
 constexpr int NameLength = 49;
+// A value is read with room for the bytes after its 49th, so that its cut can
+// keep a character whole.
+constexpr int ValueLength = 49;
+constexpr int ValueLookahead = 3;
 
 void MakeKey(int rank, char (&key)[16]) { std::snprintf(key, sizeof key, "High%d", rank); }
 
@@ -69,8 +74,9 @@ void LoadScores() {
   for (int rank = 1; rank <= 10; ++rank) {
     char key[16];
     MakeKey(rank, key);
-    char value[50];
+    char value[ValueLength + ValueLookahead + 1];
     GetPrivateProfileStringA(Section, key, "Unknown", value, sizeof value, IniFile);
+    value[game::Utf8Cut(value, std::strlen(value), size_t(ValueLength))] = '\0';
     Scores[rank - 1] = ScoreOf(value);
     NameOf(value, Names[rank - 1]);
   }
@@ -85,8 +91,7 @@ void AddHigh(char* Name, int Score) {
     std::memcpy(Names[j], Names[j - 1], sizeof Names[j]);
   }
   Scores[slot] = Score;
-  size_t length = Name ? std::strlen(Name) : 0;
-  if (length > size_t(NameLength)) length = size_t(NameLength);
+  size_t length = Name ? game::Utf8Cut(Name, std::strlen(Name), size_t(NameLength)) : 0;
   if (length) std::memcpy(Names[slot], Name, length);
   Names[slot][length] = '\0';
   SaveScores();

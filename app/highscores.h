@@ -5,14 +5,16 @@
 #include "host/types.h"
 
 // Reads High1 ... High10 of section "Scores" into Scores and Names, in file
-// order and unsorted. An entry reads as "score, name": the score as a decimal
+// order and unsorted. A value is cut to 49 bytes (before a UTF-8 character that
+// would not fit whole). An entry reads as "score, name": the score as a decimal
 // number at its start (0 when there is none), the name after the first run of
 // commas up to the next comma, without the one blank that saving puts before
 // it. A missing entry, or one without a name part, gives an empty name.
 void LoadScores();
 
-// Puts Score with Name (cut to 49 characters) above the first entry whose score
-// is not greater, drops the tenth, and saves all ten entries in rank order.
+// Puts Score with Name (cut to 49 bytes, before a UTF-8 character that would
+// not fit whole) above the first entry whose score is not greater, drops the
+// tenth, and saves all ten entries in rank order.
 // A score lower than every entry changes nothing and writes nothing.
 void AddHigh(char* Name, int Score);
 

@@ -1,8 +1,10 @@
 // The game's globals written as JSON members for scripted runs, one member per
 // global and one per record field, under the names the code uses.
 #include <cstdio>
+#include <cstring>
 
 #include "app/Zorvites.h"
+#include "app/utf8.h"
 
 namespace {
 
@@ -32,20 +34,30 @@ class Members {
   bool first_ = true;
 };
 
+// A JSON string of the text's UTF-8: characters are kept as they are, control
+// characters and DEL escaped, and each byte that is not part of a well-formed
+// UTF-8 character written as U+FFFD.
 std::string Quoted(const char* text) {
   std::string out = "\"";
-  for (const char* p = text; *p; ++p) {
+  size_t left = std::strlen(text);
+  for (const char* p = text; *p;) {
     unsigned char c = static_cast<unsigned char>(*p);
-    if (c == '"' || c == '\\') {
+    size_t length = game::Utf8CharLength(p, left);
+    if (length == 0) {
+      out += "\\ufffd";
+      length = 1;
+    } else if (c == '"' || c == '\\') {
       out += '\\';
       out += static_cast<char>(c);
-    } else if (c < 0x20 || c >= 0x7F) {
+    } else if (c < 0x20 || c == 0x7F) {
       char escape[8];
       std::snprintf(escape, sizeof escape, "\\u%04x", c);
       out += escape;
     } else {
-      out += static_cast<char>(c);
+      out.append(p, length);
     }
+    p += length;
+    left -= length;
   }
   return out + "\"";
 }

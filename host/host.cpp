@@ -6,9 +6,13 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <utility>
+#include <vector>
 
 #include "host/backend.h"
+#include "host/output_paths.h"
 #include "host/paths.h"
+#include "host/profile_store.h"
 #include "host/recorder.h"
 
 namespace host {
@@ -57,6 +61,21 @@ HostOptions& StoredOptions() {
   return options;
 }
 
+// Why the run may not write the outputs it was asked for, or empty.
+std::string RunOutputClash(const HostOptions& options) {
+  std::vector<NamedFile> inputs = {{"the settings file", ProfilePath("Zorvites.ini")}};
+  if (!options.ScriptFile.empty()) inputs.push_back({"--script", options.ScriptFile});
+  std::vector<NamedFile> outputs;
+  const std::pair<const char*, const std::string*> named[] = {
+      {"--state-out", &options.StateOut},       {"--events-out", &options.EventsOut},
+      {"--screenshot-out", &options.ScreenshotOut}, {"--record", &options.Record},
+      {"--stats-out", &options.StatsOut}};
+  for (const auto& [option, path] : named) {
+    if (!path->empty()) outputs.push_back({option, *path});
+  }
+  return host::OutputClash(inputs, outputs);
+}
+
 STATE_WRITER gStateWriter = nullptr;
 INVARIANT_CHECK gInvariantCheck = nullptr;
 
@@ -89,6 +108,13 @@ int HostStart(const HostOptions& options) {
     *path = host::AbsolutePath(*path);
   }
 
+  host::SettleConfigDir(stored.ConfigDir);
+  std::string clash = host::RunOutputClash(stored);
+  if (!clash.empty()) {
+    std::fprintf(stderr, "zorvites: %s; nothing was written\n", clash.c_str());
+    return 2;
+  }
+
   // A bad script ends the run with 2, a window that cannot open with 1; either
   // backend has said why on stderr.
   std::unique_ptr<host::Backend> backend =
@@ -100,16 +126,16 @@ int HostStart(const HostOptions& options) {
     return 2;
   }
 
-  host::SettleConfigDir(stored.ConfigDir);
   host::EnterDataDir(stored.DataDir);
   return 0;
 }
 
 int HostFinish(int exitCode) {
-  host::StopRecording();
+  bool recorded = host::StopRecording();
   int status = host::ActiveBackend().Finish(exitCode);
   host::SetActiveBackend(nullptr);
-  return status;
+  // A recording that could not be written whole fails the run (it said why).
+  return !recorded && status == 0 ? 1 : status;
 }
 
 void HostSetStateWriter(STATE_WRITER writer) { host::gStateWriter = writer; }

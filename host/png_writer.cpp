@@ -1,10 +1,13 @@
 // PNG output through libpng's simplified writer: the surface is expanded
-// through its colour table into RGB rows first.
+// through its colour table into RGB rows first, and every write error, up to
+// the file's close, fails the picture.
 #include "host/png_writer.h"
 
 #include <png.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -40,12 +43,28 @@ bool WriteSurfacePng(const std::string& path, const SURFACE_VIEW& view, std::str
   image.width = static_cast<png_uint_32>(view.Width);
   image.height = static_cast<png_uint_32>(view.Height);
   image.format = PNG_FORMAT_RGB;
-  if (!png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr)) {
-    *error = image.message;
-    png_image_free(&image);
+  // Opened here rather than by libpng, which removes the file it failed to
+  // write, whatever the path names (a device such as /dev/full among them).
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) {
+    *error = std::strerror(errno);
     return false;
   }
-  return true;
+  errno = 0;
+  bool written = png_image_write_to_stdio(&image, file, 0, rgb.data(), 0, nullptr) != 0;
+  std::string reason = written ? "" : image.message;
+  int failure = written ? 0 : errno;  // a write that failed inside the encoder
+  if (!written) png_image_free(&image);
+  if (std::fflush(file) != 0 || std::ferror(file)) {
+    written = false;
+    if (failure == 0) failure = errno;
+  }
+  if (std::fclose(file) != 0) {
+    written = false;
+    if (failure == 0) failure = errno;
+  }
+  if (!written) *error = failure != 0 ? std::strerror(failure) : reason;
+  return written;
 }
 
 }  // namespace host

@@ -21,6 +21,7 @@ struct Line {
   std::string_view Name;   // the section or key, blanks removed
   std::string_view Value;  // the value of a key, blanks removed
   size_t ValueBegin = 0;   // where a key's value starts (after '=' and blanks)
+  bool TooLong = false;    // a key line longer than kProfileMaxLine: never read
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -41,10 +42,11 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-// Sorts the content of a line (already cut from its break) into its kind.
+// Sorts the content of a line (already cut from its break) into its kind. A
+// line longer than kProfileMaxLine is unreadable, unless it is a key line.
 void Classify(std::string_view text, Line& line) {
   std::string_view content = text.substr(line.ContentBegin, line.ContentEnd - line.ContentBegin);
-  if (content.size() > kProfileMaxLine) return;
+  line.TooLong = content.size() > kProfileMaxLine;
   std::string_view trimmed = Trim(content);
   if (trimmed.empty()) {
     line.Kind = LineKind::Blank;
@@ -66,6 +68,7 @@ void Classify(std::string_view text, Line& line) {
     line.ValueBegin = line.ContentBegin + equals + 1 + lead;
     line.Value = Trim(rest);
   }
+  if (line.TooLong && line.Kind != LineKind::Key) line.Kind = LineKind::Unreadable;
 }
 
 Line ReadLine(std::string_view text, size_t begin) {
@@ -251,7 +254,8 @@ bool ProfileFind(std::string_view text, std::string_view section, std::string_vi
     if (line.Kind == LineKind::Section) {
       if (inside) return false;
       inside = EqualNoCase(line.Name, section);
-    } else if (inside && line.Kind == LineKind::Key && EqualNoCase(line.Name, key)) {
+    } else if (inside && line.Kind == LineKind::Key && !line.TooLong &&
+               EqualNoCase(line.Name, key)) {
       value->assign(line.Value);
       return true;
     }

@@ -8,8 +8,9 @@
 
 namespace host {
 
-// The longest line that is read as a section or a key; a longer line is kept
-// as it stands but never matches.
+// The longest line that is read as a section or a key. A longer line is kept
+// as it stands and never read; a longer key line is still the key that a new
+// value of that key replaces, so that a save never adds a second one.
 constexpr size_t kProfileMaxLine = 4096;
 
 // Finds `key` in the first section named `section`; both match without regard

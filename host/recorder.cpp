@@ -2,14 +2,13 @@
 // script lines of the inputs, each with the tick a replay must dispatch it before.
 #include "host/recorder.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "host/backend.h"
 #include "host/headless/state_file.h"
 #include "host/mmsystem.h"
+#include "host/output_file.h"
 #include "host/window.h"
 
 namespace host {
@@ -32,9 +31,7 @@ struct Recorder {
   bool InTick = false;   // between a tick's clock read and the loop going idle
   long LastSlot = 0;     // the latest tick an input or clock line belongs to
   // The recording, when one is written.
-  FILE* File = nullptr;
-  std::string Path;
-  bool Failed = false;
+  bool Recording = false;
   std::vector<Line> Held;  // window messages during a tick, for the next one
   long SecondsSlot = -1;   // the tick whose seconds are held
   int64_t Seconds = 0;     // the seconds the game sees in that tick
@@ -43,6 +40,7 @@ struct Recorder {
 };
 
 Recorder gRec;
+OutputFile gFile;  // the recording's file (gRec is reset by assignment)
 
 // The tick a replay dispatches an input before: the coming one, or, for what a
 // dialog opened by the running tick does, that tick.
@@ -51,13 +49,10 @@ long DialogTick() { return gRec.InTick ? gRec.Ticks : gRec.Ticks + 1; }
 
 void Write(long tick, const std::string& text) {
   if (tick > gRec.LastSlot) gRec.LastSlot = tick;
-  if (!gRec.File || gRec.Failed) return;
+  if (!gRec.Recording) return;
   // Flushed at once: the file shows the game's input as it comes.
-  if (std::fprintf(gRec.File, "%ld %s\n", tick, text.c_str()) < 0 || std::fflush(gRec.File) != 0) {
-    std::fprintf(stderr, "zorvites: cannot write '%s': %s; the recording stops here\n",
-                 gRec.Path.c_str(), std::strerror(errno));
-    gRec.Failed = true;
-  }
+  gFile.Write(std::to_string(tick) + " " + text + "\n");
+  gFile.Flush();
 }
 
 void WriteHeld() {
@@ -132,39 +127,31 @@ UINT SticksPluggedIn() {
 }  // namespace
 
 bool StartRecording(const std::string& path, bool noMidi) {
-  if (gRec.File) std::fclose(gRec.File);
+  gFile.Close();
   gRec = Recorder{};
   if (path.empty()) return true;
-  gRec.File = std::fopen(path.c_str(), "w");
-  if (!gRec.File) {
-    std::fprintf(stderr, "zorvites: cannot write '%s': %s\n", path.c_str(), std::strerror(errno));
-    return false;
-  }
-  gRec.Path = path;
-  std::fprintf(gRec.File,
-               "# A recorded game of Zorvites. Replay it with\n"
-               "#   zorvites --headless --script FILE%s --config-dir DIR\n"
-               "# where DIR holds Zorvites.ini as it was when the recording began.\n",
-               noMidi ? " --no-midi" : "");
+  if (!gFile.Open(path, "; the recording stops here")) return false;
+  gRec.Recording = true;
+  gFile.Write(std::string("# A recorded game of Zorvites. Replay it with\n"
+                          "#   zorvites --headless --script FILE") +
+              (noMidi ? " --no-midi" : "") +
+              " --config-dir DIR\n"
+              "# where DIR holds Zorvites.ini as it was when the recording began.\n");
   gRec.Written = ActiveBackend().Seconds();
   Write(1, "clock " + std::to_string(gRec.Written));
-  return !gRec.Failed;
+  return !gFile.Failed();
 }
 
-void StopRecording() {
+bool StopRecording() {
   WriteHeld();
-  long last = RecordedTick();
+  if (!gRec.Recording) return true;
   // A line that changes nothing marks the last tick, so that the replay runs to it.
-  if (gRec.File && !gRec.Failed) Write(last, "clock " + std::to_string(gRec.Written));
-  if (gRec.File) {
-    std::fprintf(gRec.File, "# %u joystick(s) plugged in at the end: replay with --joysticks %u\n",
-                 SticksPluggedIn(), SticksPluggedIn());
-    if (std::fclose(gRec.File) != 0 && !gRec.Failed) {
-      std::fprintf(stderr, "zorvites: cannot write '%s': %s\n", gRec.Path.c_str(),
-                   std::strerror(errno));
-    }
-  }
-  gRec.File = nullptr;
+  Write(RecordedTick(), "clock " + std::to_string(gRec.Written));
+  UINT sticks = SticksPluggedIn();
+  gFile.Write("# " + std::to_string(sticks) + " joystick(s) plugged in at the end: replay with " +
+              "--joysticks " + std::to_string(sticks) + "\n");
+  gRec.Recording = false;
+  return gFile.Close();
 }
 
 long RecordedTick() { return gRec.LastSlot > gRec.Ticks ? gRec.LastSlot : gRec.Ticks; }
@@ -172,14 +159,7 @@ long RecordedTick() { return gRec.LastSlot > gRec.Ticks ? gRec.LastSlot : gRec.T
 bool WriteStateFile(const std::string& path) {
   std::string members;
   if (STATE_WRITER writer = StateWriter()) writer(members);
-  std::string document = StateDocument(members, RecordedTick());
-  FILE* file = std::fopen(path.c_str(), "wb");
-  bool written = file && std::fwrite(document.data(), 1, document.size(), file) == document.size();
-  if (file && std::fclose(file) != 0) written = false;
-  if (!written) {
-    std::fprintf(stderr, "zorvites: cannot write '%s': %s\n", path.c_str(), std::strerror(errno));
-  }
-  return written;
+  return WriteWholeFile(path, StateDocument(members, RecordedTick()));
 }
 
 void NoteClockRead(DWORD milliseconds) {
@@ -196,7 +176,7 @@ void NoteClockRead(DWORD milliseconds) {
 }
 
 int64_t NoteSecondsRead(int64_t seconds) {
-  if (!gRec.File) return seconds;
+  if (!gRec.Recording) return seconds;
   long tick = DialogTick();
   if (tick != gRec.SecondsSlot) {
     gRec.SecondsSlot = tick;

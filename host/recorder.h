@@ -14,7 +14,8 @@ namespace host {
 // the recording there. False, with the reason on stderr, when it cannot be written.
 bool StartRecording(const std::string& path, bool noMidi);
 // Writes the recording's last tick (a replay runs up to it) and closes the file.
-void StopRecording();
+// False when some of the recording could not be written (said on stderr).
+bool StopRecording();
 
 // The tick the game's state belongs to: the last tick run, or the next one once
 // input for it has come (a replay's runner shows that tick's clock then).

@@ -1,7 +1,6 @@
 // The scripted backend: a virtual clock that moves 5 ms per idle step, input
 // posted from the script, dialogs driven by queued actions, and the run's
 // outputs (events, state, last frame).
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -10,6 +9,7 @@
 #include "host/backend.h"
 #include "host/headless/script.h"
 #include "host/headless/state_file.h"
+#include "host/output_file.h"
 #include "host/png_writer.h"
 #include "host/recorder.h"
 #include "host/window.h"
@@ -32,17 +32,15 @@ struct Frame {
 
 class HeadlessBackend : public Backend {
  public:
-  HeadlessBackend(const HostOptions& options, std::vector<ScriptCommand> commands, FILE* events)
-      : options_(options), commands_(std::move(commands)), events_(events) {
+  HeadlessBackend(const HostOptions& options, std::vector<ScriptCommand> commands,
+                  std::unique_ptr<OutputFile> events)
+      : options_(options), commands_(std::move(commands)), events_(std::move(events)) {
     long lastScripted = commands_.empty() ? 0 : commands_.back().Tick;
     lastTick_ = options.Ticks >= 0 ? options.Ticks : lastScripted;
     stickX_.assign(static_cast<size_t>(options.Joysticks), kStickCentre);
     for (const ScriptCommand& command : commands_) {
       if (command.Action == ScriptAction::Clock) scriptedClock_ = true;
     }
-  }
-  ~HeadlessBackend() override {
-    if (events_) std::fclose(events_);
   }
 
   bool OpenWindow(const WindowSetup&) override { return true; }
@@ -82,7 +80,7 @@ class HeadlessBackend : public Backend {
   std::vector<ScriptCommand> commands_;
   size_t next_ = 0;               // the first command not yet posted
   std::deque<ScriptCommand> dialogActions_;
-  FILE* events_;
+  std::unique_ptr<OutputFile> events_;  // null without --events-out
   long lastTick_ = 0;             // the run ends after this tick
   long step_ = 0;                 // the tick whose clock is showing
   long done_ = 0;                 // the last tick whose idle step has run
@@ -202,12 +200,9 @@ bool HeadlessBackend::JoystickPosition(UINT id, JOYINFO* info) {
 
 void HeadlessBackend::RecordEvent(const char* kind, const std::string& details) {
   if (!events_) return;
-  if (details.empty()) {
-    std::fprintf(events_, "%ld %s\n", step_, kind);
-    return;
-  }
   // One line per event: a line break inside a message is written as \n.
-  std::string line;
+  std::string line = std::to_string(step_) + " " + kind;
+  if (!details.empty()) line += ' ';
   for (char c : details) {
     if (c == '\n') {
       line += "\\n";
@@ -215,7 +210,7 @@ void HeadlessBackend::RecordEvent(const char* kind, const std::string& details) 
       line += c;
     }
   }
-  std::fprintf(events_, "%ld %s %s\n", step_, kind, line.c_str());
+  events_->Write(line + "\n");
 }
 
 bool HeadlessBackend::WriteOutputs() {
@@ -224,16 +219,7 @@ bool HeadlessBackend::WriteOutputs() {
   if (!options_.StateOut.empty()) {
     std::string members;
     if (STATE_WRITER writer = StateWriter()) writer(members);
-    std::string document = StateDocument(members, step_);
-    FILE* file = std::fopen(options_.StateOut.c_str(), "wb");
-    bool written =
-        file && std::fwrite(document.data(), 1, document.size(), file) == document.size();
-    if (file && std::fclose(file) != 0) written = false;
-    if (!written) {
-      std::fprintf(stderr, "zorvites: cannot write '%s': %s\n", options_.StateOut.c_str(),
-                   std::strerror(errno));
-      outputsFailed_ = true;
-    }
+    if (!WriteWholeFile(options_.StateOut, StateDocument(members, step_))) outputsFailed_ = true;
   }
   if (!options_.ScreenshotOut.empty()) {
     // Before the first present the window shows black.
@@ -250,14 +236,14 @@ bool HeadlessBackend::WriteOutputs() {
       outputsFailed_ = true;
     }
   }
-  if (events_) std::fflush(events_);
+  if (events_) events_->Flush();
   return !outputsFailed_;
 }
 
 int HeadlessBackend::Finish(int exitCode) {
   bool written = WriteOutputs();
-  if (events_ && std::fclose(events_) != 0) written = false;
-  events_ = nullptr;
+  if (events_ && !events_->Close()) written = false;
+  events_.reset();
   if (!written) std::fprintf(stderr, "zorvites: the run's outputs are incomplete\n");
   if (invariantBroken_) return 3;
   return written ? exitCode : 1;
@@ -274,16 +260,12 @@ std::unique_ptr<Backend> MakeHeadlessBackend(const HostOptions& options) {
       return nullptr;
     }
   }
-  FILE* events = nullptr;
+  std::unique_ptr<OutputFile> events;
   if (!options.EventsOut.empty()) {
-    events = std::fopen(options.EventsOut.c_str(), "w");
-    if (!events) {
-      std::fprintf(stderr, "zorvites: cannot write '%s': %s\n", options.EventsOut.c_str(),
-                   std::strerror(errno));
-      return nullptr;
-    }
+    events = std::make_unique<OutputFile>();
+    if (!events->Open(options.EventsOut)) return nullptr;
   }
-  return std::make_unique<HeadlessBackend>(options, std::move(commands), events);
+  return std::make_unique<HeadlessBackend>(options, std::move(commands), std::move(events));
 }
 
 }  // namespace host

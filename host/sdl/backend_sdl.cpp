@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "host/backend.h"
@@ -17,12 +18,14 @@
 #include "host/recorder.h"
 #include "host/sdl/audio_out.h"
 #include "host/sdl/beeper.h"
+#include "host/sdl/box_process.h"
 #include "host/sdl/clock.h"
 #include "host/sdl/dialog_loop.h"
 #include "host/sdl/game_controllers.h"
 #include "host/sdl/joysticks.h"
 #include "host/sdl/keymap.h"
 #include "host/sdl/menu_bar.h"
+#include "host/sdl/quit_signals.h"
 #include "host/sdl/run_stats.h"
 #include "host/sdl/screen.h"
 #include "host/sdl/screenshots.h"
@@ -121,6 +124,8 @@ class SdlBackend final : public Backend {
   void HandleKey(const SDL_KeyboardEvent& key);
   bool HandleDialogEvent(const SDL_Event& event);
   void RequestClose();
+  bool Ending();
+  std::optional<double> SecondsLeft() const;
   void Shutdown();
 
   HostOptions options_;
@@ -137,7 +142,7 @@ class SdlBackend final : public Backend {
   std::string caption_;  // the window title the game gave
   bool videoStarted_ = false;
   bool closePosted_ = false;  // a WM_CLOSE for the window is on its way
-  bool runTimeUp_ = false;
+  bool ending_ = false;       // a signal or the end of --run-for asks the program to end
   int dialogDepth_ = 0;  // open dialogs pump their own events
   double openedAt_ = 0.0;
 };
@@ -201,11 +206,7 @@ void SdlBackend::PumpInput() {
     shots_.UpdateTitle(screen_.Window(), caption_, clock_.Seconds());
     if (any) screen_.Nudge();
   }
-  if (options_.RunSeconds > 0 && !runTimeUp_ &&
-      clock_.Seconds() - openedAt_ >= options_.RunSeconds) {
-    runTimeUp_ = true;
-    RequestClose();
-  }
+  if (Ending()) RequestClose();
 }
 
 void SdlBackend::HandleEvent(const SDL_Event& event) {
@@ -267,6 +268,23 @@ void SdlBackend::RequestClose() {
   Post(WM_CLOSE, 0, 0);
 }
 
+// True from the moment a signal or the end of the time --run-for gave asks
+// the program to end: boxes and dialogs then end by themselves.
+bool SdlBackend::Ending() {
+  if (!ending_) {
+    std::optional<double> left = SecondsLeft();
+    ending_ = sdl::QuitSignalled() || (left && *left <= 0);
+  }
+  return ending_;
+}
+
+// The time --run-for leaves, counted from the window's opening (from the
+// program's start until then); none without --run-for.
+std::optional<double> SdlBackend::SecondsLeft() const {
+  if (options_.RunSeconds <= 0) return std::nullopt;
+  return openedAt_ + options_.RunSeconds - clock_.Seconds();
+}
+
 void SdlBackend::IdleUntil(DWORD dueMs) {
   stats_.IdleBegins(clock_.Seconds());
   clock_.SleepUntil(dueMs);
@@ -290,9 +308,12 @@ void SdlBackend::ShowMessageBox(const char* text, const char* caption, UINT type
   // The box is drawn by a forked child: no thread of ours may be inside Xlib then.
   std::unique_lock<std::recursive_mutex> hold;
   if (screen_.IsOpen()) hold = screen_.LockUi();
-  if (SDL_ShowSimpleMessageBox(MessageBoxFlags(type), title, message, screen_.Window()) != 0) {
-    std::fprintf(stderr, "%s: %s\n", title, message);
-  }
+  // Once the program is ending no box is shown, and one that is open ends;
+  // its text still goes to stderr.
+  sdl::BoxProcessGuard guard(SecondsLeft());
+  bool shown = !Ending() &&
+               SDL_ShowSimpleMessageBox(MessageBoxFlags(type), title, message, screen_.Window()) == 0;
+  if (!shown) std::fprintf(stderr, "%s: %s\n", title, message);
 }
 
 void SdlBackend::SetScreenSaver(bool enabled) {
@@ -327,6 +348,7 @@ void SdlBackend::RunDialog(DialogRun& dialog) {
   host.HostKey = [this](const SDL_KeyboardEvent& key) {
     return video_.TakeKey(screen_, key, clock_.Seconds());
   };
+  host.Ending = [this] { return Ending(); };
   bool closeMain = sdl::RunDialogLoop(dialog, host);
   --dialogDepth_;
   if (closeMain) RequestClose();
@@ -338,7 +360,7 @@ int SdlBackend::Finish(int exitCode) {
   if (!options_.StatsOut.empty()) {
     sdl::RunStats::ScreenFigures figures{screen_.FramesShown(), screen_.DrawSeconds(),
                                          screen_.RendererName()};
-    stats_.Write(options_.StatsOut, clock_.Seconds(), figures);
+    if (!stats_.Write(options_.StatsOut, clock_.Seconds(), figures)) exitCode = 1;
   }
   Shutdown();
   return exitCode;
@@ -358,6 +380,8 @@ void SdlBackend::Shutdown() {
 }  // namespace
 
 std::unique_ptr<Backend> MakeSdlBackend(const HostOptions& options) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  sdl::CatchQuitSignals();
   return std::make_unique<SdlBackend>(options);
 }
 

@@ -137,7 +137,16 @@ bool RunDialogLoop(DialogRun& dialog, const DialogLoopHost& host) {
       PumpEvents(screen, view, host, &closeMain);
       inputs = view.TakeInputs();
     }
+    bool ending = host.Ending && host.Ending();
+    if (ending) inputs.push_back({DialogInput::CloseBox, 0, {}});
     ApplyDialogInputs(dialog, inputs);
+    if (ending) {
+      closeMain = true;
+      if (!dialog.Ended) {  // as the scripted runner ends a dialog its close box leaves open
+        dialog.Ended = true;
+        dialog.Result = 0;
+      }
+    }
     if (!dialog.Ended) {
       auto hold = screen.LockUi();
       view.Publish(dialog);

@@ -24,11 +24,14 @@ struct DialogLoopHost {
   // A key the host keeps for itself (the full-screen switch) before the dialog
   // sees it. Returns true when it took the key.
   std::function<bool(const SDL_KeyboardEvent&)> HostKey;
+  // True once the program is to end: the dialog then gets its close box, and
+  // if that leaves it open it is ended with 0.
+  std::function<bool()> Ending;
 };
 
 // Shows the dialog over the game and runs it until it has ended (WM_INITDIALOG
 // has been sent already). Returns true when the main window was asked to close
-// meanwhile; the dialog then got its close box.
+// meanwhile, or the program is ending; the dialog then got its close box.
 bool RunDialogLoop(DialogRun& dialog, const DialogLoopHost& host);
 
 }  // namespace host::sdl

@@ -3,9 +3,9 @@
 
 #include <sys/resource.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
+
+#include "host/output_file.h"
 
 namespace host::sdl {
 
@@ -37,25 +37,24 @@ void RunStats::IdleBegins(double now) {
 void RunStats::IdleEnds(double now) { wokeAt_ = now; }
 
 bool RunStats::Write(const std::string& path, double now, const ScreenFigures& screen) const {
-  FILE* out = std::fopen(path.c_str(), "w");
-  if (!out) {
-    std::fprintf(stderr, "zorvites: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
-    return false;
-  }
   double ticking = last_ - first_;
   double running = first_ >= 0.0 ? now - first_ : 0.0;
-  std::fprintf(out, "ticks %ld\n", ticks_);
-  std::fprintf(out, "seconds %.3f\n", ticking > 0.0 ? ticking : 0.0);
-  std::fprintf(out, "ticks_per_second %.2f\n", Share(double(ticks_ - 1), ticking));
-  std::fprintf(out, "cpu_share %.4f\n", Share(ProcessCpuSeconds() - cpuAtFirst_, running));
-  std::fprintf(out, "tick_work_share %.4f\n", Share(awake_, ticking));
-  std::fprintf(out, "draw_share %.4f\n", Share(screen.DrawSeconds, running));
-  std::fprintf(out, "frames_shown %ld\n", screen.FramesShown);
-  std::fprintf(out, "frames_per_second %.2f\n", Share(double(screen.FramesShown), running));
-  std::fprintf(out, "renderer %s\n", screen.Renderer.c_str());
-  bool ok = std::fclose(out) == 0;
-  if (!ok) std::fprintf(stderr, "zorvites: cannot write %s\n", path.c_str());
-  return ok;
+  std::string text;
+  auto line = [&text](const char* format, auto value) {
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    text += buffer;
+  };
+  line("ticks %ld\n", ticks_);
+  line("seconds %.3f\n", ticking > 0.0 ? ticking : 0.0);
+  line("ticks_per_second %.2f\n", Share(double(ticks_ - 1), ticking));
+  line("cpu_share %.4f\n", Share(ProcessCpuSeconds() - cpuAtFirst_, running));
+  line("tick_work_share %.4f\n", Share(awake_, ticking));
+  line("draw_share %.4f\n", Share(screen.DrawSeconds, running));
+  line("frames_shown %ld\n", screen.FramesShown);
+  line("frames_per_second %.2f\n", Share(double(screen.FramesShown), running));
+  text += "renderer " + screen.Renderer + "\n";
+  return WriteWholeFile(path, text);
 }
 
 }  // namespace host::sdl

@@ -148,4 +148,22 @@ TEST_F(HighScoreRun, AHandEditedTableIsListedInFileOrder) {
   EXPECT_EQ(Names()[1], "High");
 }
 
+// The state names the table's entries as JSON strings of their UTF-8; a byte
+// that is not UTF-8 is written as U+FFFD, and plain ASCII as it always was.
+TEST_F(HighScoreRun, NamesAreWrittenToTheStateAsUtf8) {
+  PutIni("[Scores]\nHigh1=5, Zo\xC3\xAB\nHigh2=4, \xE6\x97\xA5\xE6\x9C\xAC\n"
+         "High3=3, \xF0\x9F\x98\x80!\nHigh4=2, Caf\xE9\nHigh5=1, \xED\xA0\x80x\n"
+         "High6=1, Tab\x7F \"Q\"\n");
+  ASSERT_NO_FATAL_FAILURE(Play("1 paint\n"));
+  std::vector<std::string> names = Names();
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 7),
+            (std::vector<std::string>{"Zo\xC3\xAB", "\xE6\x97\xA5\xE6\x9C\xAC", "\xF0\x9F\x98\x80!",
+                                      "Caf\xEF\xBF\xBD",
+                                      "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDx",  // a surrogate
+                                      "Tab\x7F \"Q\"", ""}));
+  std::string state = headless::ReadFile(run_.StatePath());
+  EXPECT_NE(state.find("\"Caf\\ufffd\""), std::string::npos) << state;
+  EXPECT_NE(state.find("\"Tab\\u007f \\\"Q\\\"\""), std::string::npos) << state;
+}
+
 }  // namespace

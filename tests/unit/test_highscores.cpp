@@ -160,6 +160,62 @@ TEST_F(HighScores, SavedEntriesReadBackTheSameWhateverTheRepeats) {
   EXPECT_EQ(Read("Scores", "High1", "?", 100), "3000, " + longName.substr(0, 49));
 }
 
+// Names are cut to 49 bytes before a UTF-8 character that would not fit whole,
+// when they are added and when a longer entry is read; bytes that are not
+// UTF-8 are cut where they fall.
+TEST_F(HighScores, LongNamesAreCutBetweenCharacters) {
+  const std::string a48(48, 'a'), a47(47, 'a'), a46(46, 'a');
+  struct Case {
+    std::string Name;
+    std::string Kept;
+  };
+  const Case added[] = {
+      {a48 + "\xC3\xA9", a48},                            // a two-byte character across the cut
+      {a47 + "\xC3\xA9z", a47 + "\xC3\xA9"},              // ends at the cut
+      {a47 + "\xE2\x82\xAC", a47},                        // three bytes
+      {a46 + "\xF0\x9F\x98\x80", a46},                    // four bytes
+      {a48 + "\xE9xyz", a48 + "\xE9"},                      // not UTF-8
+  };
+  for (const Case& c : added) {
+    std::memset(Names, 0, sizeof Names);
+    std::memset(Scores, 0, sizeof Scores);
+    std::string name = c.Name;
+    AddHigh(name.data(), 10);
+    EXPECT_EQ(std::string(Names[0]), c.Kept) << c.Name;
+    EXPECT_EQ(Read("Scores", "High1", "?", 100), "10, " + c.Kept) << c.Name;
+  }
+
+  // "1, " and 45 letters leave the euro sign across the 49th byte of the value.
+  const std::string b45(45, 'b');
+  PutTable({"1, " + b45 + "\xE2\x82\xAC", "2, " + std::string(46, 'c') + "\xE2\x82\xAC"});
+  LoadScores();
+  EXPECT_EQ(std::string(Names[0]), b45);
+  EXPECT_EQ(std::string(Names[1]), std::string(46, 'c'));
+  char name[] = "New";
+  AddHigh(name, 3);
+  EXPECT_EQ(Read("Scores", "High2", "?", 100), "1, " + b45) << "saved again without the half";
+}
+
+// An entry too long to be read counts as missing, and saving the table
+// replaces it instead of adding a second key of its name.
+TEST_F(HighScores, AnEntryTooLongToReadIsReplacedWhenSaved) {
+  PutTable({"300, A", "200, " + std::string(5000, 'x'), "100, C"});
+  LoadScores();
+  EXPECT_EQ(Scores[1], 0);
+  EXPECT_STREQ(Names[1], "");
+  char name[] = "New";
+  AddHigh(name, 250);
+  std::string text = Take();
+  EXPECT_EQ(text.find("xxx"), std::string::npos);
+  for (int rank = 1; rank <= 10; ++rank) {
+    std::string key = "\nHigh" + std::to_string(rank) + "=";
+    size_t first = text.find(key);
+    EXPECT_NE(first, std::string::npos) << key;
+    EXPECT_EQ(text.find(key, first + 1), std::string::npos) << key << "twice in\n" << text;
+  }
+  EXPECT_EQ(Read("Scores", "High2", "?", 50), "250, New");
+}
+
 // The player of the two dialogs: a name typed, then closed by `close`; the
 // High Scores dialog that follows is looked at and closed with OK.
 struct Seen {

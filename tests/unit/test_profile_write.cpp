@@ -26,6 +26,13 @@ struct WriteCase {
   const char* After;   // null: still no file
 };
 
+// Key lines longer than a line is read: never read, but still replaced.
+const std::string kOverlongKey = "[Scores]\nHigh5=1, A\nHigh6=" + std::string(5000, 'x') + "\n";
+const std::string kOverlongKeys =
+    "[S]\nk=" + std::string(5000, 'x') + "\nj=1\n K =" + std::string(5000, 'y') + "\n";
+const std::string kOverlongSection = "[S" + std::string(5000, ' ') + "]\nk=1\n";
+const std::string kOverlongSectionAfter = kOverlongSection + "\n[S]\nk=2\n";
+
 const WriteCase kWrites[] = {
     {"new file", nullptr, {{"Scores", "High1", "1250, Ann"}}, "[Scores]\nHigh1=1250, Ann\n"},
     {"new section", "; mine\n[Settings]\nJoyStick=JOY1\n", {{"Scores", "High1", "5, A"}},
@@ -56,6 +63,11 @@ const WriteCase kWrites[] = {
     {"missing key deleted", "[A]\nx=1\n", {{"A", "y", nullptr}, {"B", "y", nullptr}},
      "[A]\nx=1\n"},
     {"delete without a file", nullptr, {{"A", "y", nullptr}, {"A", nullptr, nullptr}}, nullptr},
+    {"overlong key replaced", kOverlongKey.c_str(), {{"Scores", "High6", "0, B"}},
+     "[Scores]\nHigh5=1, A\nHigh6=0, B\n"},
+    {"overlong keys deleted", kOverlongKeys.c_str(), {{"S", "k", nullptr}}, "[S]\nj=1\n"},
+    {"overlong section unread", kOverlongSection.c_str(), {{"S", "k", "2"}},
+     kOverlongSectionAfter.c_str()},
 };
 
 TEST_F(ProfileTest, WritesChangeOnlyWhatTheyName) {
