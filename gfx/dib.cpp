@@ -13,6 +13,7 @@
 #include "gfx/MEMDC.h"
 #include "gfx/bmp.h"
 #include "gfx/zrk.h"
+#include "host/data_file.h"
 #include "host/host.h"
 #include "host/window.h"
 
@@ -33,29 +34,10 @@ std::unordered_map<const DIB*, PackRecord>& Packs() {
   return *packs;
 }
 
-enum class FileRead { Read, CannotOpen, TooLarge };
-
-// No image file of the game comes near this; a larger one (or an endless
-// device) is refused instead of filling memory.
-constexpr size_t kLargestFile = size_t(256) << 20;
-
-FileRead ReadWholeFile(const char* path, std::vector<uint8_t>* bytes) {
-  std::FILE* file = std::fopen(path, "rb");
-  if (!file) return FileRead::CannotOpen;
-  if (std::fseek(file, 0, SEEK_END) == 0) {
-    long size = std::ftell(file);
-    if (size > 0 && size_t(size) <= kLargestFile) bytes->reserve(size_t(size));
-    std::rewind(file);
-  }
-  uint8_t chunk[4096];
-  size_t got;
-  while (bytes->size() <= kLargestFile && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-    bytes->insert(bytes->end(), chunk, chunk + got);
-  bool failed = std::ferror(file);  // a folder, for one
-  std::fclose(file);
-  if (failed) return FileRead::CannotOpen;
-  return bytes->size() > kLargestFile ? FileRead::TooLarge : FileRead::Read;
-}
+// The largest files the loaders read: fifty times the game's largest pack (the
+// scenes, about 1.3 MB) and room for a bitmap of 8000 pixels a side.
+constexpr size_t kLargestPack = size_t(64) << 20;
+constexpr size_t kLargestBitmap = size_t(64) << 20;
 
 // A file name cut from the front so that a message about it keeps its end.
 std::string ShortName(const char* name, size_t most) {
@@ -118,20 +100,23 @@ bool MakeSprite(const std::vector<uint8_t>& bytes, const ZRK_PACK& pack,
   return true;
 }
 
+// True when the file's refusal means it could not be opened at all; the
+// others (not a regular file, too large, a failed read) are told as damage.
+bool CouldNotOpen(const host::DataFileStatus& status) {
+  return status.Fault == host::DataFileFault::Missing ||
+         status.Fault == host::DataFileFault::CannotOpen;
+}
+
 // Reads and checks a pack; false after its one message.
 bool ReadCheckedPack(const char* file, const char* title, std::vector<uint8_t>* bytes,
                      ZRK_PACK* pack) {
-  std::string fault = "the file is larger than 256 MB";
-  switch (ReadWholeFile(file, bytes)) {
-    case FileRead::CannotOpen:
-      ReportOpenFailure(file, kSpriteMessageSize, title, MB_OK);
-      return false;
-    case FileRead::TooLarge:
-      break;
-    case FileRead::Read:
-      if (ParseZrk(bytes->data(), bytes->size(), pack, &fault)) return true;
-      break;
+  host::DataFileStatus read = host::ReadDataFile(file, kLargestPack, bytes);
+  if (CouldNotOpen(read)) {
+    ReportOpenFailure(file, kSpriteMessageSize, title, MB_OK);
+    return false;
   }
+  std::string fault = host::DataFileReason(read, kLargestPack);
+  if (read.Ok() && ParseZrk(bytes->data(), bytes->size(), pack, &fault)) return true;
   ReportDamage(file, fault, kSpriteMessageSize, title, MB_OK);
   return false;
 }
@@ -218,16 +203,15 @@ DIB MEM_DC::LoadBitmapA(const char* File) {
   const char* title = "Error Loading Bitmap...";
   if (!File) File = "";
   std::vector<uint8_t> bytes;
-  FileRead read = ReadWholeFile(File, &bytes);
-  if (read == FileRead::CannotOpen) {
+  host::DataFileStatus read = host::ReadDataFile(File, kLargestBitmap, &bytes);
+  if (CouldNotOpen(read)) {
     ReportOpenFailure(File, kBitmapMessageSize, title, MB_ICONEXCLAMATION);
     return DIB{};
   }
   DIB dib{};
-  std::string fault = "the file is larger than 256 MB";
-  BmpCheck check = read == FileRead::TooLarge
-                       ? BmpCheck::Unsupported
-                       : CheckBmp(bytes.data(), bytes.size(), &dib.Info, &fault);
+  std::string fault = host::DataFileReason(read, kLargestBitmap);
+  BmpCheck check = !read.Ok() ? BmpCheck::Unsupported
+                              : CheckBmp(bytes.data(), bytes.size(), &dib.Info, &fault);
   switch (check) {
     case BmpCheck::NotABitmap:
       MessageBoxA(GetFocus(), "Invalid Bitmap Format!", "Error", MB_ICONEXCLAMATION);

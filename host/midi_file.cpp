@@ -3,9 +3,9 @@
 #include "host/midi_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
+
+#include "host/data_file.h"
 
 namespace host {
 namespace {
@@ -299,34 +299,18 @@ MidiFileStatus ParseMidiFile(const uint8_t* data, size_t size, MidiSong* song, s
 }
 
 MidiFileStatus ReadMidiFile(const std::string& path, MidiSong* song, std::string* why) {
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
-    bool missing = errno == ENOENT || errno == ENOTDIR;
-    if (why) *why = missing ? "no such file" : "the file cannot be opened";
-    return missing ? MidiFileStatus::NotFound : MidiFileStatus::Unreadable;
-  }
   std::vector<uint8_t> bytes;
-  uint8_t block[16384];
-  bool tooLarge = false;
-  size_t got;
-  while ((got = std::fread(block, 1, sizeof block, file)) > 0) {
-    if (bytes.size() + got > MaxMidiFileBytes) {
-      tooLarge = true;
-      break;
-    }
-    bytes.insert(bytes.end(), block, block + got);
+  DataFileStatus read = ReadDataFile(path, MaxMidiFileBytes, &bytes);
+  if (read.Ok()) return ParseMidiFile(bytes.data(), bytes.size(), song, why);
+  if (why) *why = DataFileReason(read, MaxMidiFileBytes);
+  switch (read.Fault) {
+    case DataFileFault::Missing:
+      return MidiFileStatus::NotFound;
+    case DataFileFault::TooLarge:
+      return MidiFileStatus::TooLarge;
+    default:
+      return MidiFileStatus::Unreadable;  // a folder, a pipe or a device among them
   }
-  bool readError = std::ferror(file) != 0;
-  std::fclose(file);
-  if (tooLarge) {
-    if (why) *why = "the file is too large";
-    return MidiFileStatus::TooLarge;
-  }
-  if (readError) {
-    if (why) *why = "the file cannot be read";
-    return MidiFileStatus::Unreadable;
-  }
-  return ParseMidiFile(bytes.data(), bytes.size(), song, why);
 }
 
 }  // namespace host

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "host/data_file.h"
 #include "host/host.h"
 
 namespace host {
@@ -159,43 +160,23 @@ std::string ProfilePath(const char* name) {
 }
 
 ProfileRead ReadProfileFile(const std::string& path, std::string* text) {
-  text->clear();
-  // Not blocking: a pipe in the file's place must not hang the game.
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return errno == ENOENT ? ProfileRead::Missing : ProfileRead::Failed;
-  struct stat info;
-  int error = 0;
-  if (fstat(fd, &info) != 0) {
-    error = errno;
-  } else if (S_ISDIR(info.st_mode)) {
-    error = EISDIR;
-  } else if (!S_ISREG(info.st_mode)) {
-    error = EINVAL;
+  DataFileStatus read = ReadDataFile(path, kProfileMaxFile, text, OverLimit::KeepHead);
+  switch (read.Fault) {
+    case DataFileFault::None:
+      return ProfileRead::Found;
+    case DataFileFault::TooLarge:
+      return ProfileRead::TooLong;
+    case DataFileFault::Missing:
+      if (read.Error == ENOENT) return ProfileRead::Missing;
+      break;
+    case DataFileFault::NotAFile:
+      read.Error = S_ISDIR(read.Mode) ? EISDIR : EINVAL;
+      break;
+    default:
+      break;
   }
-  if (error) {
-    close(fd);
-    errno = error;
-    return ProfileRead::Failed;
-  }
-  char buffer[16384];
-  for (;;) {
-    ssize_t got = read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      error = errno;
-      close(fd);
-      text->clear();
-      errno = error;
-      return ProfileRead::Failed;
-    }
-    if (got == 0) break;
-    text->append(buffer, static_cast<size_t>(got));
-    if (text->size() > kProfileMaxFile) break;
-  }
-  close(fd);
-  if (text->size() <= kProfileMaxFile) return ProfileRead::Found;
-  text->resize(kProfileMaxFile);
-  return ProfileRead::TooLong;
+  errno = read.Error ? read.Error : EIO;
+  return ProfileRead::Failed;
 }
 
 int ReplaceProfileFile(const std::string& path, const std::string& text) {

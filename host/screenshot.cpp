@@ -10,11 +10,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <filesystem>
 #include <system_error>
 
+#include "host/data_file.h"
 #include "host/host.h"
 #include "host/png_writer.h"
 #include "host/screenshot_paths.h"
@@ -25,12 +24,14 @@ namespace {
 constexpr int MaxAttempts = 1000;  // names tried for one picture before giving up
 constexpr int MaxSide = 16384;     // a larger drawn size is not believed
 
+// The largest user-dirs.dirs read; the real one is a few hundred bytes.
+constexpr size_t LargestUserDirs = 64 << 10;
+
+// The file's text; empty when it is missing, not a regular file or too large.
 std::string ReadSmallFile(const std::string& path) {
-  if (path.empty()) return {};
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text;
+  if (path.empty() || !ReadDataFile(path, LargestUserDirs, &text).Ok()) return {};
+  return text;
 }
 
 // Makes `folder` and its parents; true when it is a folder now.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "host/data_file.h"
 #include "host/mci.h"
 #include "host/profile.h"
 
@@ -16,13 +17,13 @@ const char* const SystemFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2",
                                    "/usr/share/sounds/sf2/default-GM.sf2"};
 
 bool Readable(const std::string& path) {
-  if (path.empty() || access(path.c_str(), R_OK) != 0) return false;
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;  // a folder opens, but yields no bytes
-  char byte;
-  bool any = std::fread(&byte, 1, 1, file) == 1;
-  std::fclose(file);
-  return any;
+  if (path.empty()) return false;
+  DataFileStatus status;
+  uint64_t size = 0;
+  int fd = OpenDataFile(path, LargestSoundFont, &status, &size);
+  if (fd < 0) return false;
+  close(fd);
+  return size > 0;
 }
 
 // A font the player named that cannot be read is said once, then passed over.

@@ -3,8 +3,6 @@
 // in (top level, header block, body, colour block) decides how it is read.
 #include "render3d/LOADPOLY.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -13,7 +11,9 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
+#include "host/data_file.h"
 #include "host/host.h"
 #include "host/window.h"
 
@@ -24,8 +24,12 @@ constexpr int kLineSize = 300;  // a longer line is read in pieces of 299 charac
 // faces is no model this renderer can draw.
 constexpr long kMostRecords = 1L << 20;
 
+// The largest model file read: some two thousand times the game's own ship.
+constexpr size_t kLargestModel = size_t(16) << 20;
+
 struct Reader {
-  std::FILE* File;
+  const std::vector<uint8_t>* File;
+  size_t At = 0;  // the next byte of the file to read
   char Buff[kLineSize];
   OBJECT* Obj;
   // The polygon named last, for the colour blocks; ULONG_MAX before any.
@@ -35,7 +39,20 @@ struct Reader {
   long MostRecords;
 };
 
-bool NextLine(Reader& r) { return std::fgets(r.Buff, kLineSize, r.File) != nullptr; }
+// The next line as fgets gives it: up to and including its newline, at most
+// kLineSize - 1 characters, zero-ended; false at the end of the file.
+bool NextLine(Reader& r) {
+  const std::vector<uint8_t>& file = *r.File;
+  if (r.At >= file.size()) return false;
+  size_t length = 0;
+  while (length < size_t(kLineSize) - 1 && r.At < file.size()) {
+    char c = char(file[r.At++]);
+    r.Buff[length++] = c;
+    if (c == '\n') break;
+  }
+  r.Buff[length] = '\0';
+  return true;
+}
 
 void CutComment(char* line) {
   if (char* semicolon = std::strchr(line, ';')) *semicolon = '\0';
@@ -234,38 +251,29 @@ void ReadModel(Reader& r) {
   }
 }
 
-// Opens a model file that is not a folder; null when there is none.
-std::FILE* OpenModel(const char* Filename, long* size) {
-  if (!Filename) return nullptr;
-  std::FILE* file = std::fopen(HostResolveDataPath(Filename).c_str(), "r");
-  if (!file) return nullptr;
-  struct stat status;
-  if (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode)) {
-    std::fclose(file);
-    return nullptr;
-  }
-  *size = S_ISREG(status.st_mode) ? long(std::min<off_t>(status.st_size, LONG_MAX)) : LONG_MAX;
-  return file;
+// The model file's bytes; false when it cannot be opened, is not a regular
+// file or is larger than any model.
+bool ReadModelFile(const char* Filename, std::vector<uint8_t>* bytes) {
+  if (!Filename) return false;
+  return host::ReadDataFile(HostResolveDataPath(Filename), kLargestModel, bytes).Ok();
 }
 
 }  // namespace
 
 OBJECT* LoadObject(const char* Filename) {
   if (HostDataFileRefused(Filename)) return nullptr;
-  long size = 0;
-  std::FILE* file = OpenModel(Filename, &size);
-  if (!file) {
+  std::vector<uint8_t> bytes;
+  if (!ReadModelFile(Filename, &bytes)) {
     std::string text = std::string("Could Not Open File:  ") + (Filename ? Filename : "");
     MessageBoxA(GetFocus(), text.c_str(), "Error", MB_OK);
     return nullptr;
   }
   Reader r{};
-  r.File = file;
+  r.File = &bytes;
   r.Obj = new OBJECT();
   r.LastPoly = ULONG_MAX;
-  r.MostRecords = std::min(size, kMostRecords);
+  r.MostRecords = std::min(long(bytes.size()), kMostRecords);
   ReadModel(r);
-  std::fclose(file);
   return r.Obj;
 }
 

@@ -4,11 +4,11 @@
 
 #include <strings.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
 
+#include "host/data_file.h"
 #include "host/mmsystem.h"
 #include "host/window.h"
 
@@ -251,18 +251,10 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>* commands,
 
 bool LoadScript(const std::string& path, std::vector<ScriptCommand>* commands,
                 ScriptError* error) {
-  FILE* file = std::fopen(path.c_str(), "rb");
   std::string text;
-  int failure = file ? 0 : errno;
-  if (file) {
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-    if (std::ferror(file)) failure = errno ? errno : EIO;
-    std::fclose(file);
-  }
-  if (failure) {
-    *error = ScriptError{0, "cannot read '" + path + "': " + std::strerror(failure)};
+  DataFileStatus read = ReadDataFile(path, LargestScript, &text);
+  if (!read.Ok()) {
+    *error = ScriptError{0, "cannot read '" + path + "': " + DataFileReason(read, LargestScript)};
     return false;
   }
   return ParseScript(text, commands, error);

@@ -45,7 +45,11 @@ struct ScriptError {
 bool ParseScript(const std::string& text, std::vector<ScriptCommand>* commands,
                  ScriptError* error);
 
-// Reads and parses the script file at `path`.
+// The longest script file read: hours of scripted play in a few megabytes.
+constexpr size_t LargestScript = size_t(64) << 20;
+
+// Reads and parses the script file at `path`: a regular file of at most
+// LargestScript bytes.
 bool LoadScript(const std::string& path, std::vector<ScriptCommand>* commands,
                 ScriptError* error);
 

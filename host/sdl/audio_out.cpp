@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
+#include "host/data_file.h"
 #include "host/mci.h"
 
 namespace host::sdl {
@@ -22,9 +24,26 @@ constexpr int EffectChannel = 0;
 constexpr double BeepSeconds = 0.12;
 constexpr double BeepHz = 660.0;
 constexpr double BeepLoudness = 0.3;
+// The largest effect file read: three minutes of CD sound, where the game's
+// own effects last a second or two.
+constexpr size_t LargestEffect = size_t(32) << 20;
 
 void MusicHook(void* self, Uint8* stream, int bytes) {
   static_cast<AudioOut*>(self)->MixMusic(stream, bytes);
+}
+
+// The WAV file at `path` decoded for the mixer; null when it is not a regular
+// file, is too large or is no sound the mixer reads.
+Mix_Chunk* LoadEffect(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  DataFileStatus read = ReadDataFile(path, LargestEffect, &bytes);
+  if (!read.Ok()) {
+    std::fprintf(stderr, "zorvites: cannot read the sound '%s': %s\n", path.c_str(),
+                 DataFileReason(read, LargestEffect).c_str());
+    return nullptr;
+  }
+  SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+  return memory ? Mix_LoadWAV_RW(memory, 1) : nullptr;
 }
 
 }  // namespace
@@ -70,7 +89,7 @@ void AudioOut::MakeBeep() {
 void AudioOut::PlayEffect(const std::string& path) {
   if (!OpenDevice()) return;
   auto found = chunks_.find(path);
-  if (found == chunks_.end()) found = chunks_.emplace(path, Mix_LoadWAV(path.c_str())).first;
+  if (found == chunks_.end()) found = chunks_.emplace(path, LoadEffect(path)).first;
   if (!found->second) {
     PlayDefaultBeep();
     return;

@@ -6,21 +6,45 @@
 
 #include <climits>
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "host/data_file.h"
 #include "host/host.h"
 
 namespace host::sdl {
 
-SDL_Surface* LoadBitmapResource(const BITMAP_RESOURCE& bitmap) {
-  SDL_RWops* file = nullptr;
-  if (bitmap.Data && bitmap.Size <= size_t(INT_MAX)) {
-    file = SDL_RWFromConstMem(bitmap.Data, int(bitmap.Size));
-  } else if (!bitmap.Data && bitmap.FileName) {
-    file = SDL_RWFromFile(HostResolveDataPath(bitmap.FileName).c_str(), "rb");
-  } else {
-    SDL_SetError("bitmap resource %d has no data", bitmap.Id);
+namespace {
+
+// The largest bitmap file read for a picture control or the window's icon:
+// far beyond any picture a dialog shows.
+constexpr size_t LargestBitmapFile = size_t(64) << 20;
+
+// The bitmap file `name` in the data folder, read through SDL's bitmap reader;
+// null with SDL's error set when it is not a regular file of a bitmap's size.
+SDL_Surface* LoadBitmapFile(const char* name) {
+  std::string path = HostResolveDataPath(name);
+  std::vector<uint8_t> bytes;
+  DataFileStatus read = ReadDataFile(path, LargestBitmapFile, &bytes);
+  if (!read.Ok()) {
+    SDL_SetError("cannot read '%s': %s", path.c_str(),
+                 DataFileReason(read, LargestBitmapFile).c_str());
+    return nullptr;
   }
+  SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   return file ? SDL_LoadBMP_RW(file, 1) : nullptr;
+}
+
+}  // namespace
+
+SDL_Surface* LoadBitmapResource(const BITMAP_RESOURCE& bitmap) {
+  if (bitmap.Data && bitmap.Size <= size_t(INT_MAX)) {
+    SDL_RWops* file = SDL_RWFromConstMem(bitmap.Data, int(bitmap.Size));
+    return file ? SDL_LoadBMP_RW(file, 1) : nullptr;
+  }
+  if (!bitmap.Data && bitmap.FileName) return LoadBitmapFile(bitmap.FileName);
+  SDL_SetError("bitmap resource %d has no data", bitmap.Id);
+  return nullptr;
 }
 
 DialogPicture DialogBitmaps::Get(SDL_Renderer* renderer, const BITMAP_RESOURCE* bitmap) {

@@ -4,10 +4,14 @@
 #include "host/sdl/midi_synth.h"
 
 #include <fluidsynth.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 
+#include "host/data_file.h"
+#include "host/mci.h"
 #include "host/midi_file.h"
 
 namespace host::sdl {
@@ -27,6 +31,28 @@ void QuietLogs() {
   fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
   fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
   fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+}
+
+// Loads the font at `path` through a descriptor opened and checked here (a
+// regular file of a sound font's size): FluidSynth opens that same file again
+// by its /proc/self/fd name, so a file put in the path's place after the check
+// is never the one read. Without /proc it is given the path itself.
+bool LoadFont(fluid_synth_t* synth, const std::string& path, std::string* error) {
+  DataFileStatus status;
+  int fd = OpenDataFile(path, LargestSoundFont, &status);
+  if (fd < 0) {
+    *error = "cannot load the sound font '" + path + "': " +
+             DataFileReason(status, LargestSoundFont);
+    return false;
+  }
+  std::string opened = "/proc/self/fd/" + std::to_string(fd);
+  struct stat byName, byDescriptor;
+  bool same = stat(opened.c_str(), &byName) == 0 && fstat(fd, &byDescriptor) == 0 &&
+              byName.st_dev == byDescriptor.st_dev && byName.st_ino == byDescriptor.st_ino;
+  bool loaded = fluid_synth_sfload(synth, (same ? opened : path).c_str(), 1) != FLUID_FAILED;
+  close(fd);
+  if (!loaded) *error = "cannot load the sound font '" + path + "'";
+  return loaded;
 }
 
 bool IsNote(uint8_t status) {
@@ -57,10 +83,9 @@ bool MidiSynth::Open(const std::string& soundFont, int rate, std::string* error)
     *error = "cannot make the synthesizer";
     return false;
   }
-  if (fluid_synth_sfload(synth, soundFont.c_str(), 1) == FLUID_FAILED) {
+  if (!LoadFont(synth, soundFont, error)) {
     delete_fluid_synth(synth);
     delete_fluid_settings(settings);
-    *error = "cannot load the sound font '" + soundFont + "'";
     return false;
   }
   settings_ = settings;

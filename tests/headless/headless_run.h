@@ -54,9 +54,11 @@ struct Result {
 };
 
 // Runs `args` in `workDir` with ZORVITES_DATA unset, then the NAME=value
-// pairs of `environment` set; stdout and stderr are kept.
+// pairs of `environment` set; stdout and stderr are kept. A run still going
+// after `limitSeconds` (0: no limit) is killed, and counts as killed.
 inline Result RunProgram(const std::vector<std::string>& args, const std::filesystem::path& workDir,
-                         const std::vector<std::string>& environment = {}) {
+                         const std::vector<std::string>& environment = {},
+                         unsigned limitSeconds = 0) {
   Result result;
   std::filesystem::path out = workDir / ".stdout", err = workDir / ".stderr";
   pid_t child = fork();
@@ -71,6 +73,7 @@ inline Result RunProgram(const std::vector<std::string>& args, const std::filesy
     std::vector<std::string> copies = args;
     for (std::string& arg : copies) argv.push_back(arg.data());
     argv.push_back(nullptr);
+    if (limitSeconds) alarm(limitSeconds);  // kept across exec: ends a run that hangs
     execv(exe.c_str(), argv.data());
     _exit(127);
   }
@@ -91,6 +94,7 @@ struct ScriptedRun {
   Result Program;
   nlohmann::json State;
   std::vector<std::string> Events;
+  unsigned LimitSeconds = 0;  // a run still going after this is killed (0: no limit)
 
   std::filesystem::path StatePath() const { return Dir.Path() / "state.json"; }
   std::filesystem::path EventsPath() const { return Dir.Path() / "events.txt"; }
@@ -105,7 +109,7 @@ struct ScriptedRun {
                                      "events.txt",        "--config-dir",   "config",
                                      "--data-dir",        ZORVITES_BUILD_DATA};
     args.insert(args.end(), extra.begin(), extra.end());
-    Program = RunProgram(args, Dir.Path());
+    Program = RunProgram(args, Dir.Path(), {}, LimitSeconds);
     std::string state = ReadFile(StatePath());
     State = nlohmann::json::parse(state, nullptr, false);
     std::istringstream lines(ReadFile(EventsPath()));

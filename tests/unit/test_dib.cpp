@@ -159,17 +159,16 @@ TEST_F(SpritePack, ABigPackGetsAsManySlotsAsImages) {
 
 struct OpenCase {
   const char* Loader;
-  const char* Box;
+  const char* Title;
   UINT Style;
 };
 
-// A missing file and a folder cannot be opened as images.
+// A missing file cannot be opened; a folder is no image file.
 TEST_F(SpritePack, UnopenableFilesAreReportedByEachLoader) {
   MEM_DC dc(4, 4);
-  const OpenCase cases[] = {
-      {"LoadSprites", "Error Loading Sprites... | Could Not Open ", MB_OK},
-      {"LoadSprite", "Error Loading Sprite... | Could Not Open ", MB_OK},
-      {"LoadBitmapA", "Error Loading Bitmap... | Could Not Open ", MB_ICONEXCLAMATION}};
+  const OpenCase cases[] = {{"LoadSprites", "Error Loading Sprites... | ", MB_OK},
+                            {"LoadSprite", "Error Loading Sprite... | ", MB_OK},
+                            {"LoadBitmapA", "Error Loading Bitmap... | ", MB_ICONEXCLAMATION}};
   std::filesystem::create_directory(Dir / "folder");
   // Each loader is given files of its own: a pack refused once is not reported again.
   for (std::string name : {"Missing.zrk", "folder"})
@@ -182,6 +181,8 @@ TEST_F(SpritePack, UnopenableFilesAreReportedByEachLoader) {
         path += c.Loader;
       }
       SCOPED_TRACE(path);
+      std::string text = name == "folder" ? "Could Not Read " + path + ": it is a folder, not a file!"
+                                          : "Could Not Open " + path + "!";
       Backend->Boxes.clear();
       Backend->Styles.clear();
       DIB dib{};
@@ -189,7 +190,7 @@ TEST_F(SpritePack, UnopenableFilesAreReportedByEachLoader) {
       if (std::string(c.Loader) == "LoadSprites") pack = dc.LoadSprites(path.c_str());
       if (std::string(c.Loader) == "LoadSprite") dib = dc.LoadSprite(path.c_str(), "Hero Ship");
       if (std::string(c.Loader) == "LoadBitmapA") dib = dc.LoadBitmapA(path.c_str());
-      EXPECT_EQ(Backend->Boxes, std::vector<std::string>{c.Box + path + "!"});
+      EXPECT_EQ(Backend->Boxes, std::vector<std::string>{c.Title + text});
       EXPECT_EQ(Backend->Styles, std::vector<UINT>{c.Style});
       DIB empty{};
       EXPECT_EQ(std::memcmp(&dib, &empty, sizeof empty), 0);
