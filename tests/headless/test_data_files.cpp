@@ -16,8 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 using headless::ScriptedRun;
 
-constexpr unsigned kLimitSeconds = 60;      // a run that hangs is killed after this
-constexpr off_t kHuge = off_t(4) << 30;    // sparse: takes no room on the disk
+constexpr unsigned kLimitSeconds = 60;  // a run that hangs is killed after this
+constexpr off_t kHuge = off_t(4) << 30;  // sparse: takes no room on the disk
 
 enum class Odd { Pipe, Huge };
 
@@ -66,7 +66,7 @@ TEST(DataFiles, APipeOrAHugeFileInPlaceOfADataFileGivesItsMessage) {
     ScriptedRun run;
     run.LimitSeconds = kLimitSeconds;
     run.Start("1 menu 2\n", {"--data-dir", MakeData(run, c.File, c.Kind), "--ticks", "5"});
-    ASSERT_EQ(run.Program.ExitStatus, 0) << run.Program.Stderr;
+    EXPECT_EQ(run.Program.ExitStatus, 0) << run.Program.Stderr;  // -1: killed at the limit
     std::vector<std::string> boxes = run.EventsOf("msgbox");
     bool found = std::any_of(boxes.begin(), boxes.end(), [&](const std::string& box) {
       return box.find(c.Box) != std::string::npos;

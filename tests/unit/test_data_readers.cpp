@@ -191,7 +191,8 @@ TEST_F(DataReaders, APipeOrAHugeFileGetsTheUsualRefusalAtOnce) {
       SCOPED_TRACE(std::string(reader.Name) + " " + path);
       Backend->Boxes.clear();
       bounded::Outcome outcome = bounded::Run([&] { return reader.Read(path, Backend); });
-      ASSERT_TRUE(outcome.Finished) << "the reader did not end";
+      EXPECT_TRUE(outcome.Finished) << "the reader did not end";
+      if (!outcome.Finished) continue;
       EXPECT_EQ(outcome.Text, path == pipe ? reader.ForPipe(path) : reader.ForHuge(path));
     }
   }
