@@ -58,8 +58,8 @@ TEST(DataFiles, APipeOrAHugeFileInPlaceOfADataFileGivesItsMessage) {
        "msgbox Error Loading Sprites... | Could Not Read Green.zrk: it is a pipe, not a file!"},
       {"Ship.3-d", Odd::Pipe, "msgbox Error | Could Not Open File:  Ship.3-d"},
       {"Ship.3-d", Odd::Huge, "msgbox Error | Could Not Open File:  Ship.3-d"},
-      {"MUSIC/FifthSym.Mid", Odd::Pipe, "The tune file cannot be read."},
-      {"MUSIC/FifthSym.Mid", Odd::Huge, "The tune file is too large to be a MIDI tune."},
+      {"MUSIC/FifthSym.Mid", Odd::Pipe, "FifthSym.Mid\" cannot be read."},
+      {"MUSIC/FifthSym.Mid", Odd::Huge, "FifthSym.Mid\" is too large to be a MIDI tune."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.File) + (c.Kind == Odd::Pipe ? " as a pipe" : " huge"));

@@ -56,18 +56,27 @@ const Reader kReaders[] = {
      [](const std::string& path, dib_fixtures::RecordingBackend* backend) {
        MEM_DC dc(4, 4);
        FreeSpriteArray(dc.LoadSprites(path.c_str()));
+       return Joined(backend->Boxes);
+     },
+     [](const std::string& path) {
+       return "Error Loading Sprites... | Could Not Read " + path + ": it is a pipe, not a file!\n";
+     },
+     [](const std::string& path) {
+       return "Error Loading Sprites... | Could Not Read " + path +
+              ": the file is larger than 64 MB!\n";
+     }},
+    {"sprite",
+     [](const std::string& path, dib_fixtures::RecordingBackend* backend) {
+       MEM_DC dc(4, 4);
        dc.LoadSprite(path.c_str(), "Hero");
        return Joined(backend->Boxes);
      },
      [](const std::string& path) {
-       std::string fault = path + ": it is a pipe, not a file!\n";
-       return "Error Loading Sprites... | Could Not Read " + fault +
-              "Error Loading Sprite... | Could Not Read " + fault;
+       return "Error Loading Sprite... | Could Not Read " + path + ": it is a pipe, not a file!\n";
      },
      [](const std::string& path) {
-       std::string fault = path + ": the file is larger than 64 MB!\n";
-       return "Error Loading Sprites... | Could Not Read " + fault +
-              "Error Loading Sprite... | Could Not Read " + fault;
+       return "Error Loading Sprite... | Could Not Read " + path +
+              ": the file is larger than 64 MB!\n";
      }},
     {"bitmap",
      [](const std::string& path, dib_fixtures::RecordingBackend* backend) {
