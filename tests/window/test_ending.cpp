@@ -22,6 +22,7 @@
 #include "host/host.h"
 #include "host/window.h"
 
+#include "window_fixture.h"
 #include "window_run.h"
 
 namespace {
@@ -82,27 +83,20 @@ bool BoxShown() {
   return tree.find("\"Zorvites\": ") != std::string::npos;
 }
 
-class EndingTest : public ::testing::Test {
+class EndingTest : public WindowFixture {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-    char pattern[] = "/tmp/zorvites-ending-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    WindowFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     fs::create_directories(dir_ + "/config");
     std::ofstream(dir_ + "/config/Zorvites.ini") << kSettings;
   }
-  void TearDown() override {
-    std::error_code ignored;
-    if (!dir_.empty()) fs::remove_all(dir_, ignored);
-  }
 
+  // The program reading its data from `dataDir`, its settings from the test's folder.
   std::vector<std::string> Command(const std::string& dataDir,
-                                   const std::vector<std::string>& extra) const {
-    std::vector<std::string> command = {ZORVITES_EXE, "--data-dir", dataDir,  "--config-dir",
-                                        dir_ + "/config", "--no-midi", "--scale", "1"};
-    command.insert(command.end(), extra.begin(), extra.end());
-    return command;
+                                   std::vector<std::string> extra) const {
+    extra.insert(extra.begin(), {"--data-dir", dataDir});
+    return WindowFixture::Command(extra, dir_ + "/config");
   }
 
   // The program this test started (the one child of it that runs zorvites).
@@ -112,7 +106,6 @@ class EndingTest : public ::testing::Test {
   }
 
   static constexpr const char* kSettings = "[Settings]\nJoyStick=NONE\n";
-  std::string dir_;
 };
 
 enum class Ask { Terminate, Interrupt, RunOut, Kill };
