@@ -51,9 +51,12 @@ class NoBackend : public Backend {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+// Deliberately never destroyed: HostFinish ends the backend on the game's
+// thread, and an exit() from another thread (a library giving up on a lost
+// display) must not tear it down under the threads still using it.
 std::unique_ptr<Backend>& Installed() {
-  static std::unique_ptr<Backend> backend;
-  return backend;
+  static auto* backend = new std::unique_ptr<Backend>();
+  return *backend;
 }
 
 HostOptions& StoredOptions() {

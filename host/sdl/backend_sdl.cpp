@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "host/backend.h"
 #include "host/mmsystem.h"
@@ -87,7 +88,9 @@ bool IsCloseRequest(const SDL_Event& event) {
 
 class SdlBackend final : public Backend {
  public:
-  explicit SdlBackend(const HostOptions& options) : options_(options), audio_(options.NoMidi) {}
+  // Made on the game's thread, which alone may shut it down.
+  explicit SdlBackend(const HostOptions& options)
+      : options_(options), audio_(options.NoMidi), gameThread_(std::this_thread::get_id()) {}
   ~SdlBackend() override { Shutdown(); }
 
   bool OpenWindow(const WindowSetup& setup) override;
@@ -145,6 +148,7 @@ class SdlBackend final : public Backend {
   bool ending_ = false;       // a signal or the end of --run-for asks the program to end
   int dialogDepth_ = 0;  // open dialogs pump their own events
   double openedAt_ = 0.0;
+  std::thread::id gameThread_;
 };
 
 bool SdlBackend::OpenWindow(const WindowSetup& setup) {
@@ -306,7 +310,7 @@ void SdlBackend::ShowMessageBox(const char* text, const char* caption, UINT type
   const char* title = caption ? caption : "";
   const char* message = text ? text : "";
   // The box is drawn by a forked child: no thread of ours may be inside Xlib then.
-  std::unique_lock<std::recursive_mutex> hold;
+  sdl::Screen::UiLock hold;
   if (screen_.IsOpen()) hold = screen_.LockUi();
   // Once the program is ending no box is shown, and one that is open ends;
   // its text still goes to stderr.
@@ -366,7 +370,11 @@ int SdlBackend::Finish(int exitCode) {
   return exitCode;
 }
 
+// Ends the window, sound, input and SDL itself. On the game's thread only: a
+// shut-down reached on another thread (exit() called there) does nothing, as
+// the game's thread may still be using all of it.
 void SdlBackend::Shutdown() {
+  if (std::this_thread::get_id() != gameThread_) return;
   screen_.Close();
   beeper_.Close();
   audio_.Close();

@@ -26,6 +26,7 @@ double DisplayRefreshRate(SDL_Window* window) {
 
 bool Screen::Open(const WindowSetup& setup, const ScreenSetup& mode, MenuBar* menu,
                   std::string* error) {
+  gameThread_ = std::this_thread::get_id();
   menu_ = menu;
   int scale = std::max(1, mode.Scale);
   ui_.Create(scale);
@@ -58,6 +59,9 @@ bool Screen::Open(const WindowSetup& setup, const ScreenSetup& mode, MenuBar* me
 }
 
 void Screen::Close() {
+  // Only the game's thread tears down: a teardown reached on another thread
+  // (exit() called there) would destroy what the game's thread still uses.
+  if (!OnGameThread()) return;
   StopDrawing();
   ui_.Destroy();
   if (window_) SDL_DestroyWindow(window_);
@@ -163,7 +167,7 @@ std::vector<UINT> Screen::TakeChosenCommands() {
 }
 
 std::string Screen::RendererName() const {
-  std::lock_guard<std::recursive_mutex> hold(uiLock_);
+  std::lock_guard<std::recursive_timed_mutex> hold(uiLock_);
   return rendererName_;
 }
 

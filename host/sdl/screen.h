@@ -3,10 +3,21 @@
 // the game presented, stretched nearest-neighbour, at most at the display's
 // refresh rate, so that drawing never holds a tick back.
 //
-// Threads: the game's thread opens and closes the screen, hands frames over
-// (Keep) and pumps SDL events while holding the UI lock; the drawing thread
-// holds the same lock while it draws. Everything the UI shows (ImGui, the menu
-// bar, an open dialog) is touched only under that lock.
+// Threads: the game's thread (the one that calls Open) opens and closes the
+// screen, hands frames over (Keep) and pumps SDL events while holding the UI
+// lock; the drawing thread holds the same lock while it draws. Everything the
+// UI shows (ImGui, the menu bar, an open dialog) is touched only under that lock.
+//
+// Who owns what:
+// - the game's thread creates and destroys the ImGui context (in Open and
+//   Close) and the SDL window, and starts and joins the drawing thread;
+// - the drawing thread creates and destroys the renderer, the game view's
+//   texture and the dialogs' picture textures, and connects the ImGui backends
+//   to the window and renderer and disconnects them again, before it ends.
+// Close joins the drawing thread, however long that takes, before it destroys
+// the ImGui context and the window, so that nothing is destroyed under a present
+// in flight. Close on any other thread than the game's (a teardown reached
+// through exit() on another thread) does nothing.
 #pragma once
 
 #include <atomic>
@@ -77,12 +88,11 @@ class Screen {
   void Keep(const SURFACE_VIEW& src, const RECT& srcRect, const RECT& destRect);
 
   // The UI lock. The game's thread pumps SDL events only while holding it.
-  std::unique_lock<std::recursive_mutex> LockUi() {
-    return std::unique_lock<std::recursive_mutex>(uiLock_);
-  }
-  std::unique_lock<std::recursive_mutex> TryLockUi() {
-    return std::unique_lock<std::recursive_mutex>(uiLock_, std::try_to_lock);
-  }
+  // Closing the screen while holding it is safe: the drawing thread gives up
+  // waiting for the lock once it is asked to stop.
+  using UiLock = std::unique_lock<std::recursive_timed_mutex>;
+  UiLock LockUi() { return UiLock(uiLock_); }
+  UiLock TryLockUi() { return UiLock(uiLock_, std::try_to_lock); }
   // Under the UI lock: feeds an event to ImGui.
   void ProcessUiEvent(const SDL_Event& event);
   // Asks for a new drawing after input that the UI may show.
@@ -112,7 +122,10 @@ class Screen {
   void DrawingThread(std::string* error);
   bool StartDrawing(std::string* error);
   void DrawLoop();
-  void DrawOnce();
+  bool DrawOnce();  // false: asked to stop before it could draw
+  bool LockUiUnlessStopping(UiLock* hold);
+  void ReleaseDrawing();
+  bool OnGameThread() const { return std::this_thread::get_id() == gameThread_; }
   void UploadFrame();
   void DrawGameView(int outputWidth, int outputHeight);
   void DrawUi();
@@ -132,9 +145,10 @@ class Screen {
   bool integerScale_ = false;
   ImGuiLayer ui_;
   std::thread drawing_;
+  std::thread::id gameThread_;  // the thread that opened the screen
 
   // Under uiLock_.
-  mutable std::recursive_mutex uiLock_;
+  mutable std::recursive_timed_mutex uiLock_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0;
@@ -153,7 +167,6 @@ class Screen {
   bool stop_ = false;
   bool started_ = false;  // the drawing thread has finished starting
   bool startedOk_ = false;
-  bool finished_ = false;  // the drawing thread has let go of everything
 
   // The drawing thread's own.
   Frame current_;

@@ -58,7 +58,6 @@ bool Screen::StartDrawing(std::string* error) {
   stop_ = false;
   started_ = false;
   startedOk_ = false;
-  finished_ = false;
   drawing_ = std::thread([this, error] { DrawingThread(error); });
   std::unique_lock<std::mutex> hold(frameLock_);
   wake_.wait(hold, [this] { return started_; });
@@ -68,23 +67,18 @@ bool Screen::StartDrawing(std::string* error) {
   return ok;
 }
 
+// Waits for the drawing thread to end, without a time limit: the window, the
+// ImGui context and everything else the thread uses may be destroyed only
+// after it. The thread never waits for anything the caller may hold: it gives
+// up waiting for the UI lock once it is asked to stop.
 void Screen::StopDrawing() {
   if (!drawing_.joinable()) return;
-  std::unique_lock<std::mutex> hold(frameLock_);
-  stop_ = true;
-  wake_.notify_all();
-  // When the program is torn down abnormally (the X connection lost, exit()
-  // called while a lock was held, or on the drawing thread itself) the thread
-  // is left behind rather than waited for forever.
-  bool onItself = drawing_.get_id() == std::this_thread::get_id();
-  bool done =
-      !onItself && wake_.wait_for(hold, std::chrono::seconds(2), [this] { return finished_; });
-  hold.unlock();
-  if (done) {
-    drawing_.join();
-  } else {
-    drawing_.detach();
+  {
+    std::lock_guard<std::mutex> hold(frameLock_);
+    stop_ = true;
   }
+  wake_.notify_all();
+  drawing_.join();
 }
 
 void Screen::DrawingThread(std::string* error) {
@@ -111,19 +105,19 @@ void Screen::DrawingThread(std::string* error) {
   }
   wake_.notify_all();
   if (ok) DrawLoop();
-  auto hold = LockUi();
+  ReleaseDrawing();
+}
+
+// The drawing thread's last act. The game's thread is waiting to join it (asked
+// to stop, or after a failed start) and touches nothing of the UI meanwhile,
+// and may hold the UI lock while it waits: so this takes no lock.
+void Screen::ReleaseDrawing() {
   ui_.Detach();
   bitmaps_.Clear();
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   texture_ = nullptr;
   renderer_ = nullptr;
-  hold.unlock();
-  {
-    std::lock_guard<std::mutex> done(frameLock_);
-    finished_ = true;
-  }
-  wake_.notify_all();
 }
 
 void Screen::DrawLoop() {
@@ -132,22 +126,33 @@ void Screen::DrawLoop() {
     {
       std::unique_lock<std::mutex> hold(frameLock_);
       wake_.wait(hold, [this] { return stop_ || fresh_ || uiDirty_ || keepDrawing_; });
-      if (stop_) return;
+      // At most once per refresh; a stop ends the wait at once.
+      if (wake_.wait_until(hold, next, [this] { return stop_; })) return;
     }
-    std::this_thread::sleep_until(next);
     Clock::time_point start = Clock::now();
-    DrawOnce();
+    if (!DrawOnce()) return;
     Clock::time_point end = Clock::now();
     drawNanoseconds_ += std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count();
-    // At most once per refresh, and never busier than half the time, so that
-    // the game's thread always finds the UI lock free soon.
+    // Never busier than half the time, so that the game's thread always finds
+    // the UI lock free soon.
     auto interval =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval_));
     next = std::max(start + interval, end + (end - start));
   }
 }
 
-void Screen::DrawOnce() {
+// The UI lock for one drawing, or false once the drawing is asked to stop
+// while it waits: the game's thread may be holding the lock as it stops us.
+bool Screen::LockUiUnlessStopping(UiLock* hold) {
+  constexpr auto StopCheck = std::chrono::milliseconds(20);
+  while (!hold->try_lock_for(StopCheck)) {
+    std::lock_guard<std::mutex> frame(frameLock_);
+    if (stop_) return false;
+  }
+  return true;
+}
+
+bool Screen::DrawOnce() {
   {
     std::lock_guard<std::mutex> hold(frameLock_);
     if (fresh_) {
@@ -158,7 +163,8 @@ void Screen::DrawOnce() {
     }
     uiDirty_ = false;
   }
-  auto hold = LockUi();
+  UiLock hold(uiLock_, std::defer_lock);
+  if (!LockUiUnlessStopping(&hold)) return false;
   UploadFrame();
   SDL_SetRenderDrawColor(renderer_, BackgroundGrey, BackgroundGrey, BackgroundGrey, 255);
   SDL_RenderClear(renderer_);
@@ -168,6 +174,7 @@ void Screen::DrawOnce() {
   DrawUi();
   SDL_RenderPresent(renderer_);
   ++framesShown_;
+  return true;
 }
 
 void Screen::UploadFrame() {
