@@ -174,16 +174,7 @@ TEST_F(EndingTest, AnOpenDialogEndsWithTheProgram) {
 // High Scores dialog asked for twice at once: the second opens only when the
 // first has ended.
 [[noreturn]] void RunGameWithTwoDialogs(const std::string& dir) {
-  setpgid(0, 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  if (!std::freopen((dir + "/game.log").c_str(), "w", stderr)) _exit(126);
-  setvbuf(stderr, nullptr, _IONBF, 0);  // _exit below flushes nothing
-  HostOptions options;
-  options.DataDir = ZORVITES_BUILD_DATA;
-  options.ConfigDir = dir + "/config";
-  options.NoMidi = true;
-  options.Scale = 1;
-  options.Record = dir + "/recording.txt";
+  HostOptions options = ForkedGameOptions(dir);
   if (HostStart(options) != 0) _exit(125);
   std::thread player([] {
     if (FindWindow(30.0).empty()) return;  // the parent's time limit ends the run

@@ -107,16 +107,7 @@ void Play(const std::string& recording) {
 // The child: the program's own start-up and WinMain, recording, with the
 // player beside it.
 [[noreturn]] void RunGame(const std::string& dir) {
-  setpgid(0, 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  if (!std::freopen((dir + "/game.log").c_str(), "w", stderr)) _exit(126);
-  setvbuf(stderr, nullptr, _IONBF, 0);  // _exit below flushes nothing
-  HostOptions options;
-  options.DataDir = ZORVITES_BUILD_DATA;
-  options.ConfigDir = dir + "/config";
-  options.NoMidi = true;
-  options.Scale = 1;
-  options.Record = dir + "/recording.txt";
+  HostOptions options = ForkedGameOptions(dir);
   options.StateOut = dir + "/window.json";
   if (HostStart(options) != 0) _exit(125);
   HostSetStateWriter(WriteGameState);

@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "host/host.h"
+
 namespace window_run {
 
 using Clock = std::chrono::steady_clock;
@@ -126,6 +128,23 @@ class Program {
   int status_ = 0;
   bool done_ = false;
 };
+
+// In a child forked by a test that runs the program's own start-up and WinMain
+// there: its own process group, no sound device, stderr in dir/game.log, and
+// the options of a recorded game with its settings in dir/config.
+inline HostOptions ForkedGameOptions(const std::string& dir) {
+  setpgid(0, 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (!std::freopen((dir + "/game.log").c_str(), "w", stderr)) _exit(126);
+  setvbuf(stderr, nullptr, _IONBF, 0);  // _exit flushes nothing
+  HostOptions options;
+  options.DataDir = ZORVITES_BUILD_DATA;
+  options.ConfigDir = dir + "/config";
+  options.NoMidi = true;
+  options.Scale = 1;
+  options.Record = dir + "/recording.txt";
+  return options;
+}
 
 // The X id of the program's visible window, or "" after `seconds`.
 inline std::string FindWindow(double seconds) {
