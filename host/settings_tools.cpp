@@ -17,6 +17,7 @@ namespace {
 
 constexpr UINT kStarted = 33;       // the launch call's values: above 31 is success
 constexpr UINT kFileNotFound = 2;
+constexpr size_t kBoxLineWidth = 60;  // characters
 
 // One program that can do a tool's job. `Desktops` lists the XDG_CURRENT_DESKTOP
 // names it belongs to ("" for none in particular). Earlier rows win among equals:
@@ -136,11 +137,20 @@ std::vector<std::string> CandidateNames(SettingsTool tool) {
 
 std::string NoToolText(SettingsTool tool, const std::string& failure) {
   std::string text = std::string("No ") + ToolTitle(tool) + " program ";
-  text += failure.empty() ? "was found." : "could be started (" + failure + ").";
-  text += " Looked for on the PATH: ";
+  text += failure.empty() ? "was found." : "could be started:\n" + failure + ".";
+  text += "\nLooked for on the PATH:";
+  // The box does not wrap its lines: the names are set in lines of a readable width.
+  std::string line;
   std::vector<std::string> names = CandidateNames(tool);
-  for (size_t i = 0; i < names.size(); ++i) text += (i ? ", " : "") + names[i];
-  return text + ".";
+  for (size_t i = 0; i < names.size(); ++i) {
+    std::string word = names[i] + (i + 1 < names.size() ? "," : ".");
+    if (!line.empty() && line.size() + 1 + word.size() > kBoxLineWidth) {
+      text += "\n" + line;
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  return text + "\n" + line;
 }
 
 UINT StartSettingsTool(const std::string& command) {

@@ -143,8 +143,8 @@ TEST(Settings, ToolButtonsStartAProgramFoundOrTellThereIsNone) {
   const std::string none = "1 msgbox Zorvites | No ";
   const ToolCase cases[] = {
       {"none on PATH", {},
-       {none + "display settings program was found. Looked for on the PATH: ",
-        none + "joystick test program was found. Looked for on the PATH: "}},
+       {none + "display settings program was found.\\nLooked for on the PATH:\\n",
+        none + "joystick test program was found.\\nLooked for on the PATH:\\n"}},
       {"one of each", {"arandr", "jstest-gtk"}, {"1 start arandr", "1 start jstest-gtk"}},
       {"the desktop's own program first", {"arandr", "xfce4-display-settings"},
        {"1 start xfce4-display-settings", none + "joystick test program was found."}},

@@ -156,8 +156,8 @@ TEST_F(HeadlessBackend, EventsAreStampedWithTheirTick) {
             "1 joycapture 1\n"
             "2 sound MUSIC\\none.wav\n"
             "2 launch joy.cpl\n"
-            "2 msgbox Zorvites | No joystick test program was found. Looked for on the PATH: "
-            "kcmshell6, kcmshell5, systemsettings, jstest-gtk, antimicrox.\n"
+            "2 msgbox Zorvites | No joystick test program was found.\\nLooked for on the PATH:"
+            "\\nkcmshell6, kcmshell5, systemsettings, jstest-gtk,\\nantimicrox.\n"
             "2 screensaver off\n"
             "2 mci play\n");
   std::remove(options.EventsOut.c_str());

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -155,9 +156,13 @@ TEST_F(FakeTools, ProgramsOfTheRunningDesktopComeFirst) {
 
 TEST(SettingsTools, TheBoxNamesEveryProgramLookedFor) {
   std::string display = host::NoToolText(SettingsTool::Display, "");
-  EXPECT_EQ(display.rfind("No display settings program was found. Looked for on the PATH: ", 0),
+  EXPECT_EQ(display.rfind("No display settings program was found.\nLooked for on the PATH:\n", 0),
             0u)
       << display;
+  for (size_t start = 0, end; start < display.size(); start = end + 1) {
+    end = std::min(display.find('\n', start), display.size());
+    EXPECT_LE(end - start, 60u) << "the box does not wrap lines";
+  }
   for (const char* name : {"gnome-control-center", "systemsettings", "kcmshell5",
                            "xfce4-display-settings", "lxrandr", "arandr",
                            "mate-display-properties", "cinnamon-settings"}) {
@@ -220,16 +225,16 @@ TEST_F(FakeTools, TheLaunchTriesTheNextProgramOrTellsThereIsNone) {
   setenv("PATH", (Folder("broken") + ":" + Folder("good")).c_str(), 1);
   EXPECT_GT(WinExec("Control Desk.cpl", SW_SHOW), 31u);
   EXPECT_LE(WinExec("winver.exe", SW_SHOW), 31u);
-  std::string names = "Looked for on the PATH: budgie-control-center, ";
+  std::string names = "\nLooked for on the PATH:\nbudgie-control-center, ";
   ASSERT_EQ(events->Events.size(), 6u);
   EXPECT_EQ(events->Events[0], "launch Control Desk.cpl");
-  EXPECT_EQ(events->Events[1].rfind("msgbox Zorvites | No display settings program was found. " +
+  EXPECT_EQ(events->Events[1].rfind("msgbox Zorvites | No display settings program was found." +
                                         names, 0),
             0u)
       << events->Events[1];
   EXPECT_EQ(events->Events[3].rfind("msgbox Zorvites | No display settings program could be "
-                                    "started (" + Folder("broken") +
-                                        "/arandr: No such file or directory). " + names, 0),
+                                    "started:\n" + Folder("broken") +
+                                        "/arandr: No such file or directory." + names, 0),
             0u)
       << events->Events[3];
   EXPECT_EQ(events->Events[4], "launch Control Desk.cpl");
