@@ -91,7 +91,7 @@ int SettingsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     case IDCANCEL:  // also the close box
       EndDialog(hDlg, 1);
       break;
-    case IDC_SET_RESOLUTION:  // the host has no display tool of this kind: the launch is only logged
+    case IDC_SET_RESOLUTION:
       WinExec("Control Desk.cpl", SW_SHOW);
       break;
     case IDC_SET_CONFIGURE:

@@ -3,6 +3,7 @@
 // (host/sdl/) and the scripted one (host/headless/). Internal to host/.
 #pragma once
 
+#include <cerrno>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "host/host.h"
 #include "host/mmsystem.h"
 #include "host/resource.h"
+#include "host/settings_tools.h"
 #include "host/types.h"
 
 namespace host {
@@ -79,6 +81,12 @@ class Backend {
   virtual void ShowMessageBox(const char* text, const char* caption, UINT type) = 0;
   virtual void Beep(UINT type) = 0;
   virtual void SetScreenSaver(bool enabled) = 0;
+  // Starts a settings tool found on PATH and returns at once, without waiting
+  // for it: 0 when it runs, else the errno value of the failure.
+  virtual int StartProgram(const ToolCommand& command) {
+    (void)command;
+    return ENOSYS;
+  }
   // Runs the nested modal loop of an open dialog until it has ended. No tick
   // runs meanwhile; WM_INITDIALOG has already been sent.
   virtual void RunDialog(DialogRun& dialog) = 0;

@@ -1,10 +1,11 @@
 // What the program tells the player or the system outside its window: message
-// boxes, beeps, the screen-saver switch and the (logged) launch of settings tools.
+// boxes, beeps, the screen-saver switch and the launch of settings tools.
 // A failure already told in the run is not told again.
 #include "host/notices.h"
 
 #include "host/backend.h"
 #include "host/profile.h"
+#include "host/settings_tools.h"
 #include "host/window.h"
 
 namespace host {
@@ -48,10 +49,11 @@ BOOL SystemParametersInfoA(UINT action, UINT param, void* pvParam, UINT winIni) 
   return TRUE;
 }
 
-// No settings tool of another system is started here: the launch is only
-// recorded, and reported as started (a value above 31 means success).
+// The launch is recorded, then the desktop's own program for the tool is
+// started, or a box says that there is none (a value above 31 means success).
 UINT WinExec(const char* cmdLine, UINT cmdShow) {
   (void)cmdShow;
-  HostRecordEvent("launch", cmdLine ? cmdLine : "");
-  return 33;
+  std::string command = cmdLine ? cmdLine : "";
+  HostRecordEvent("launch", command);
+  return host::StartSettingsTool(command);
 }

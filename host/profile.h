@@ -17,5 +17,7 @@ DWORD GetPrivateProfileStringA(const char* section, const char* key, const char*
 BOOL WritePrivateProfileStringA(const char* section, const char* key, const char* value,
                                 const char* fileName);
 
-// Would start a host settings tool; on this platform it is logged and does nothing.
+// Starts the desktop's program for the settings tool `cmdLine` names
+// ("Control Desk.cpl" or "joy.cpl"), found on PATH, without waiting for it; when
+// there is none, a message box names the programs looked for.
 UINT WinExec(const char* cmdLine, UINT cmdShow);

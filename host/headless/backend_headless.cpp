@@ -63,6 +63,7 @@ class HeadlessBackend : public Backend {
   void ShowMessageBox(const char*, const char*, UINT) override {}  // answered OK at once
   void Beep(UINT) override {}
   void SetScreenSaver(bool) override {}
+  int StartProgram(const ToolCommand& command) override;
   void RunDialog(DialogRun& dialog) override;
   bool MidiAvailable() override { return !options_.NoMidi; }
   UINT JoystickCount() override { return static_cast<UINT>(stickX_.size()); }
@@ -196,6 +197,15 @@ bool HeadlessBackend::JoystickPosition(UINT id, JOYINFO* info) {
   if (id >= stickX_.size()) return false;
   *info = JOYINFO{stickX_[id], kStickCentre, 0, 0};
   return true;
+}
+
+// A scripted run starts no program: the one that would run is recorded by
+// name, since where it was found differs between machines.
+int HeadlessBackend::StartProgram(const ToolCommand& command) {
+  std::string details;
+  for (const std::string& arg : command.Argv) details += (details.empty() ? "" : " ") + arg;
+  RecordEvent("start", details);
+  return 0;
 }
 
 void HeadlessBackend::RecordEvent(const char* kind, const std::string& details) {

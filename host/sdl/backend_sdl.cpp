@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "host/backend.h"
+#include "host/detached_launch.h"
 #include "host/mmsystem.h"
 #include "host/recorder.h"
 #include "host/sdl/audio_out.h"
@@ -108,6 +109,9 @@ class SdlBackend final : public Backend {
   void ShowMessageBox(const char* text, const char* caption, UINT type) override;
   void Beep(UINT type) override { beeper_.Beep(type); }
   void SetScreenSaver(bool enabled) override;
+  int StartProgram(const ToolCommand& command) override {
+    return StartDetached(command.Path, command.Argv);
+  }
   void RunDialog(DialogRun& dialog) override;
   void PlayEffect(const std::string& path) override { audio_.PlayEffect(path); }
   void PlayDefaultBeep() override { audio_.PlayDefaultBeep(); }

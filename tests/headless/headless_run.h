@@ -95,6 +95,7 @@ struct ScriptedRun {
   nlohmann::json State;
   std::vector<std::string> Events;
   unsigned LimitSeconds = 0;  // a run still going after this is killed (0: no limit)
+  std::vector<std::string> Environment;  // NAME=value pairs set for the run
 
   std::filesystem::path StatePath() const { return Dir.Path() / "state.json"; }
   std::filesystem::path EventsPath() const { return Dir.Path() / "events.txt"; }
@@ -109,7 +110,7 @@ struct ScriptedRun {
                                      "events.txt",        "--config-dir",   "config",
                                      "--data-dir",        ZORVITES_BUILD_DATA};
     args.insert(args.end(), extra.begin(), extra.end());
-    Program = RunProgram(args, Dir.Path(), {}, LimitSeconds);
+    Program = RunProgram(args, Dir.Path(), Environment, LimitSeconds);
     std::string state = ReadFile(StatePath());
     State = nlohmann::json::parse(state, nullptr, false);
     std::istringstream lines(ReadFile(EventsPath()));

@@ -1,7 +1,8 @@
 // The joystick setting played through scripts: what the settings file captures
 // at start-up, the Game Settings dialog (saving, capturing, the disabled
-// sticks, Cancel and the tool buttons), and the stick steering and firing the
-// cannon around its centre.
+// sticks, Cancel and the tool buttons, which start a program found on PATH or
+// tell there is none), and the stick steering and firing the cannon around its
+// centre.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -105,8 +106,8 @@ TEST(Settings, DialogSavesAndCapturesOnlyAChosenStick) {
        {"--joysticks", "1"}, {}, 0, ""},
       {"no joystick support", "", "1 dialog check 102\n1 dialog click 1\n",
        {"--joysticks", "0"}, {}, 0, ""},
-      // The tool buttons only log their launch and leave the dialog open; the
-      // test run again after the joystick tool enables nothing.
+      // The tool buttons leave the dialog open; the test run again after the
+      // joystick tool enables nothing.
       {"tool buttons", "",
        "1 dialog click 104\n1 dialog click 106\n1 dialog check 103\n1 dialog check 102\n"
        "1 dialog click 1\n",
@@ -129,6 +130,43 @@ TEST(Settings, DialogSavesAndCapturesOnlyAChosenStick) {
       EXPECT_NE(headless::ReadFile(SettingsFile(run)).find("JoyStick=" + c.SavedValue),
                 std::string::npos);
     }
+  }
+}
+
+struct ToolCase {
+  const char* Name;
+  std::vector<std::string> Programs;  // fake programs on PATH
+  std::vector<std::string> Told;      // the start and msgbox events of tick 1, their beginning
+};
+
+TEST(Settings, ToolButtonsStartAProgramFoundOrTellThereIsNone) {
+  const std::string none = "1 msgbox Zorvites | No ";
+  const ToolCase cases[] = {
+      {"none on PATH", {},
+       {none + "display settings program was found.\\nLooked for on the PATH:\\n",
+        none + "joystick test program was found.\\nLooked for on the PATH:\\n"}},
+      {"one of each", {"arandr", "jstest-gtk"}, {"1 start arandr", "1 start jstest-gtk"}},
+      {"the desktop's own program first", {"arandr", "xfce4-display-settings"},
+       {"1 start xfce4-display-settings", none + "joystick test program was found."}},
+  };
+  for (const ToolCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ScriptedRun run;
+    std::filesystem::path bin = run.Dir.Path() / "bin", ran = run.Dir.Path() / "ran";
+    std::filesystem::create_directories(bin);
+    for (const std::string& program : c.Programs) {
+      headless::WriteFile(bin / program, "#!/bin/sh\n: > '" + ran.string() + "'\n");
+      std::filesystem::permissions(bin / program, std::filesystem::perms::owner_all);
+    }
+    run.Environment = {"PATH=" + bin.string(), "XDG_CURRENT_DESKTOP=XFCE"};
+    StartWithSettings(run, "", "1 menu 8\n1 dialog click 104\n1 dialog click 106\n");
+    std::vector<std::string> told;
+    for (const std::string& line : run.Events) {
+      if (line.rfind("1 start ", 0) == 0 || line.rfind("1 msgbox ", 0) == 0) told.push_back(line);
+    }
+    ASSERT_EQ(told.size(), c.Told.size());
+    for (size_t i = 0; i < told.size(); ++i) EXPECT_EQ(told[i].rfind(c.Told[i], 0), 0u) << told[i];
+    EXPECT_FALSE(std::filesystem::exists(ran)) << "a scripted run starts no program";
   }
 }
 

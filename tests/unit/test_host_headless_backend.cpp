@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -143,7 +144,10 @@ TEST_F(HeadlessBackend, EventsAreStampedWithTheirTick) {
   TickDone();
   TakeMessages();  // tick 2
   sndPlaySoundA("MUSIC\\none.wav", SND_ASYNC);
-  WinExec("joy.cpl", SW_SHOWNORMAL);
+  std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", "/nonexistent", 1);
+  WinExec("joy.cpl", SW_SHOWNORMAL);  // finds no program, so says so
+  setenv("PATH", path.c_str(), 1);
   SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, FALSE, nullptr, SPIF_UPDATEINIFILE);
   HostRecordEvent("mci", "play");
   EXPECT_EQ(host::ActiveBackend().Finish(0), 0);
@@ -152,6 +156,8 @@ TEST_F(HeadlessBackend, EventsAreStampedWithTheirTick) {
             "1 joycapture 1\n"
             "2 sound MUSIC\\none.wav\n"
             "2 launch joy.cpl\n"
+            "2 msgbox Zorvites | No joystick test program was found.\\nLooked for on the PATH:"
+            "\\nkcmshell6, kcmshell5, systemsettings, jstest-gtk,\\nantimicrox.\n"
             "2 screensaver off\n"
             "2 mci play\n");
   std::remove(options.EventsOut.c_str());
