@@ -1,7 +1,6 @@
-// The scripted backend: a virtual clock that moves one tick's interval (5 ms at
-// the default speed) per idle step, input
-// posted from the script, dialogs driven by queued actions, and the run's
-// outputs (events, state, last frame).
+// The scripted backend: a virtual clock that moves one tick's interval per idle
+// step (5 ms at the default speed), input posted from the script, dialogs driven
+// by queued actions, and the run's outputs (events, state, last frame).
 #include <cstdio>
 #include <cstring>
 #include <deque>
