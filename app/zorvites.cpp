@@ -322,7 +322,7 @@ int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInst, const char* cmdString, int
       WaitMessage();
     } else {
       // Sleep until the next tick is due instead of polling without pause.
-      HostIdleUntil(static_cast<DWORD>(OldTime) + 5);
+      HostIdleUntil(static_cast<DWORD>(OldTime) + static_cast<DWORD>(HostTickGap()) + 1);
     }
   }
 }
@@ -368,7 +368,7 @@ LRESULT WndProc(HWND hWindow, UINT message, WPARAM wParam, LPARAM lParam) {
 
 int AppIdle(HWND hWnd) {
   NewTime = static_cast<int>(timeGetTime());
-  if (NewTime - OldTime <= 4) return 0;
+  if (NewTime - OldTime <= HostTickGap()) return 0;
   GetClientRect(hWnd, &WinRect);
 
   if (Game.Status == 0 && !Pause.Paused) PlayBlock(hWnd);

@@ -24,6 +24,8 @@ const char* const kUsage =
     "  --integer-scale       show the picture only at whole-number scales\n"
     "  --no-integer-scale    let the picture take any size\n"
     "  --no-midi             play no music\n"
+    "  --speed N             ticks per second for this run, 20 to 200 (default: as\n"
+    "                        Zorvites.ini says, else 200; F5 and F6 change it)\n"
     "  --run-for SECONDS     close the window after this many seconds\n"
     "  --stats-out FILE      write the tick rate and CPU share of the run to FILE\n"
     "  --record FILE         record the game as a script that --headless --script replays\n"
@@ -113,7 +115,7 @@ const OptionDef kOptions[] = {
     {"--fullscreen", Kind::Flag, 0, 0},     {"--windowed", Kind::Flag, 0, 0},
     {"--fit", Kind::Text, 0, 0},            {"--integer-scale", Kind::Flag, 0, 0},
     {"--no-integer-scale", Kind::Flag, 0, 0},
-    {"--record", Kind::Text, 0, 0},
+    {"--record", Kind::Text, 0, 0},         {"--speed", Kind::Number, 20, 200},
 };
 
 const OptionDef* FindOption(const std::string& name) {
@@ -140,6 +142,7 @@ void Store(const std::string& name, const std::string& text, long number, double
   if (name == "--stats-out") options->StatsOut = text;
   if (name == "--check-invariants") options->CheckInvariants = true;
   if (name == "--record") options->Record = text;
+  if (name == "--speed") options->Speed = static_cast<int>(number);
   if (name == "--fullscreen" || name == "--windowed") options->Fullscreen = name == "--fullscreen";
   if (name == "--fit") options->Fit = text;
   if (name == "--integer-scale" || name == "--no-integer-scale") {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/backend.h"
+#include "host/game_speed.h"
 #include "host/output_paths.h"
 #include "host/paths.h"
 #include "host/profile_store.h"
@@ -112,6 +113,7 @@ int HostStart(const HostOptions& options) {
   }
 
   host::SettleConfigDir(stored.ConfigDir);
+  host::SetGameSpeed(host::StartingSpeed(stored));
   std::string clash = host::RunOutputClash(stored);
   if (!clash.empty()) {
     std::fprintf(stderr, "zorvites: %s; nothing was written\n", clash.c_str());

@@ -26,6 +26,7 @@ struct HostOptions {
   std::string StatsOut;        // --stats-out: tick rate and CPU share of a timed run
   bool CheckInvariants = false;  // --check-invariants: the invariant check after every tick
   std::string Record;          // --record: every input written as a script that replays the game
+  int Speed = 0;               // --speed: ticks per second, 20 to 200 (0: as the settings file says)
 };
 
 // Parses the command line. Returns false when the program should end at once

@@ -14,10 +14,6 @@
 namespace host {
 namespace {
 
-// The frame loop runs a tick when more than 4 ms have passed since the last
-// one; the first read, when the window is created, sets the start.
-constexpr int64_t kTickGapMs = 4;
-
 struct Line {
   long Tick;
   std::string Text;
@@ -164,12 +160,15 @@ bool WriteStateFile(const std::string& path) {
 
 void NoteClockRead(DWORD milliseconds) {
   int64_t now = milliseconds;
+  // The first read, when the window is created, sets the start.
   if (!gRec.Started) {
     gRec.Started = true;
     gRec.LastTickMs = now;
     return;
   }
-  if (now - gRec.LastTickMs <= kTickGapMs) return;
+  // The frame loop's own rule, at the speed it runs at now: a tick runs when
+  // more than HostTickGap() ms have passed since the last one.
+  if (now - gRec.LastTickMs <= HostTickGap()) return;
   gRec.LastTickMs = now;
   ++gRec.Ticks;
   gRec.InTick = true;

@@ -44,6 +44,8 @@
 #define VK_INSERT 0x2D
 #define VK_DELETE 0x2E
 #define VK_F1 0x70
+#define VK_F5 0x74
+#define VK_F6 0x75
 #define VK_F11 0x7A
 #define VK_F12 0x7B
 
@@ -118,6 +120,11 @@ BOOL WaitMessage();
 // when input is waiting, whichever comes first. The real host sleeps; the
 // scripted host moves its virtual clock on to the next tick.
 void HostIdleUntil(DWORD dueMs);
+
+// The frame loop's pace: a tick runs when more than this many milliseconds
+// have passed since the last one. 4 at the default speed of 200 ticks per
+// second; the player's choice of speed (host/game_speed.h) makes it longer.
+int HostTickGap();
 
 HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);

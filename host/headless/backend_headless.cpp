@@ -1,12 +1,13 @@
-// The scripted backend: a virtual clock that moves 5 ms per idle step, input
-// posted from the script, dialogs driven by queued actions, and the run's
-// outputs (events, state, last frame).
+// The scripted backend: a virtual clock that moves one tick's interval per idle
+// step (5 ms at the default speed), input posted from the script, dialogs driven
+// by queued actions, and the run's outputs (events, state, last frame).
 #include <cstdio>
 #include <cstring>
 #include <deque>
 #include <vector>
 
 #include "host/backend.h"
+#include "host/game_speed.h"
 #include "host/headless/script.h"
 #include "host/headless/state_file.h"
 #include "host/output_file.h"
@@ -18,9 +19,19 @@ namespace host {
 namespace {
 
 constexpr int kViewSize = 500;
-constexpr DWORD kStepMs = 5;
 constexpr int64_t kFirstSecond = 1000000000;
 constexpr UINT kStickCentre = 32767;
+
+// One tick's interval at the speed --speed gives (the default without it):
+// the clock moves by it at every idle step, so that every step runs one tick.
+DWORD StepMs(const HostOptions& options) {
+  return static_cast<DWORD>(TickIntervalMs(options.Speed > 0 ? options.Speed : kDefaultSpeed));
+}
+
+// The last tick whose clock still fits the millisecond counter.
+long LastTickOnTheClock(const HostOptions& options) {
+  return static_cast<long>(0xFFFFFFFFul / StepMs(options));
+}
 
 // The last frame the program presented: the whole surface and its colour table.
 struct Frame {
@@ -34,7 +45,10 @@ class HeadlessBackend : public Backend {
  public:
   HeadlessBackend(const HostOptions& options, std::vector<ScriptCommand> commands,
                   std::unique_ptr<OutputFile> events)
-      : options_(options), commands_(std::move(commands)), events_(std::move(events)) {
+      : options_(options),
+        commands_(std::move(commands)),
+        events_(std::move(events)),
+        stepMs_(StepMs(options)) {
     long lastScripted = commands_.empty() ? 0 : commands_.back().Tick;
     lastTick_ = options.Ticks >= 0 ? options.Ticks : lastScripted;
     stickX_.assign(static_cast<size_t>(options.Joysticks), kStickCentre);
@@ -47,10 +61,10 @@ class HeadlessBackend : public Backend {
   void CloseWindow() override {}
   void PumpInput() override;
   void IdleUntil(DWORD) override { done_ = step_; }
-  DWORD Milliseconds() override { return static_cast<DWORD>(step_) * kStepMs; }
+  DWORD Milliseconds() override { return static_cast<DWORD>(step_) * stepMs_; }
   int64_t Seconds() override {
     if (clockSet_) return seconds_;
-    return kFirstSecond + (static_cast<int64_t>(step_) * kStepMs) / 1000;
+    return kFirstSecond + (static_cast<int64_t>(step_) * stepMs_) / 1000;
   }
   // A script that sets the clock stands for a run on the real clock: the
   // sequencer's notifications are its `mcinotify` lines, where that run got them.
@@ -82,6 +96,7 @@ class HeadlessBackend : public Backend {
   size_t next_ = 0;               // the first command not yet posted
   std::deque<ScriptCommand> dialogActions_;
   std::unique_ptr<OutputFile> events_;  // null without --events-out
+  DWORD stepMs_;                  // the clock's move per idle step: one tick's interval
   long lastTick_ = 0;             // the run ends after this tick
   long step_ = 0;                 // the tick whose clock is showing
   long done_ = 0;                 // the last tick whose idle step has run
@@ -269,6 +284,12 @@ std::unique_ptr<Backend> MakeHeadlessBackend(const HostOptions& options) {
       std::fprintf(stderr, "%s\n", FormatScriptError(error).c_str());
       return nullptr;
     }
+  }
+  long lastTick = options.Ticks >= 0 ? options.Ticks : commands.empty() ? 0 : commands.back().Tick;
+  if (lastTick > LastTickOnTheClock(options)) {
+    std::fprintf(stderr, "zorvites: at --speed %d the run can last to tick %ld, not %ld\n",
+                 options.Speed, LastTickOnTheClock(options), lastTick);
+    return nullptr;
   }
   std::unique_ptr<OutputFile> events;
   if (!options.EventsOut.empty()) {

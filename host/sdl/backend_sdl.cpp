@@ -16,6 +16,7 @@
 
 #include "host/backend.h"
 #include "host/detached_launch.h"
+#include "host/game_speed.h"
 #include "host/mmsystem.h"
 #include "host/recorder.h"
 #include "host/sdl/audio_out.h"
@@ -31,6 +32,7 @@
 #include "host/sdl/run_stats.h"
 #include "host/sdl/screen.h"
 #include "host/sdl/screenshots.h"
+#include "host/sdl/title_note.h"
 #include "host/sdl/video_mode.h"
 #include "host/window.h"
 
@@ -129,6 +131,8 @@ class SdlBackend final : public Backend {
   void HandleEvent(const SDL_Event& event);
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void HandleKey(const SDL_KeyboardEvent& key);
+  void ChangeSpeed(bool faster);
+  void UpdateTitle();
   bool HandleDialogEvent(const SDL_Event& event);
   void RequestClose();
   bool Ending();
@@ -146,7 +150,9 @@ class SdlBackend final : public Backend {
   sdl::Joysticks joysticks_{PostToQueue};
   sdl::GameControllers pads_{Post};
   sdl::Screenshots shots_;
+  sdl::TitleNote note_;  // shown after the caption for a few seconds
   std::string caption_;  // the window title the game gave
+  std::string title_;    // the title the window shows
   bool videoStarted_ = false;
   bool closePosted_ = false;  // a WM_CLOSE for the window is on its way
   bool ending_ = false;       // a signal or the end of --run-for asks the program to end
@@ -180,6 +186,7 @@ bool SdlBackend::OpenWindow(const WindowSetup& setup) {
                  joystickError ? joystickError : "");
   }
   caption_ = setup.Title ? setup.Title : "";
+  title_ = caption_;
   menu_ = sdl::MenuBar(setup.Menu);
   std::string error;
   video_.Load(options_);
@@ -211,7 +218,7 @@ void SdlBackend::PumpInput() {
     }
     for (UINT id : screen_.TakeChosenCommands()) Post(WM_COMMAND, id, 0);
     video_.Settle(screen_, clock_.Seconds(), false);
-    shots_.UpdateTitle(screen_.Window(), caption_, clock_.Seconds());
+    UpdateTitle();
     if (any) screen_.Nudge();
   }
   if (Ending()) RequestClose();
@@ -262,12 +269,43 @@ void SdlBackend::HandleKey(const SDL_KeyboardEvent& key) {
     if (down && !key.repeat) shots_.Request();
     return;
   }
+  if (vk == VK_F5 || vk == VK_F6) {  // the host's speed keys, slower and faster
+    if (down && !key.repeat) ChangeSpeed(vk == VK_F6);
+    return;
+  }
   bool letter = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
   if (down && letter && !key.repeat && menu_.TakeKey(char(vk), alt)) return;
   // Alt combinations are the system's keys, and an open menu has the keyboard.
   if (vk == 0 || vk == VK_MENU || alt || menu_.IsOpen()) return;
   Post(down ? WM_KEYDOWN : WM_KEYUP, vk,
        sdl::KeyMessageParam(key.keysym.scancode, key.repeat != 0, !down));
+}
+
+// One step along the speed ladder; the new speed is kept in the settings file
+// and the title says what it is (also when the ladder ends there).
+void SdlBackend::ChangeSpeed(bool faster) {
+  int speed = GameSpeed();
+  std::optional<int> next = faster ? FasterSpeed(speed) : SlowerSpeed(speed);
+  if (next) {
+    speed = *next;
+    SetGameSpeed(speed);
+    SaveSpeedSetting(speed);
+  }
+  note_.Show(SpeedNote(speed), clock_.Seconds());
+  UpdateTitle();
+}
+
+// On the game's thread under the UI lock: the caption, and after it the note
+// being shown, if any (a finished screenshot's note is taken here).
+void SdlBackend::UpdateTitle() {
+  double now = clock_.Seconds();
+  if (std::optional<std::string> shot = shots_.TakeNote(); shot && !shot->empty()) {
+    note_.Show(std::move(*shot), now);
+  }
+  std::string title = note_.Title(caption_, now);
+  if (title == title_ || !screen_.Window()) return;
+  SDL_SetWindowTitle(screen_.Window(), title.c_str());
+  title_ = title;
 }
 
 void SdlBackend::RequestClose() {

@@ -1,8 +1,6 @@
 // F12 screenshots of the real window: the hand-over of a frame to a writer
-// thread and the note in the window title.
+// thread and the note it leaves for the window title.
 #include "host/sdl/screenshots.h"
-
-#include <SDL.h>
 
 #include <cstdio>
 #include <utility>
@@ -73,24 +71,11 @@ void Screenshots::Write(ScreenshotFrame frame, std::tm when) {
   busy_ = false;
 }
 
-void Screenshots::UpdateTitle(SDL_Window* window, const std::string& caption, double now) {
-  std::string note;
-  {
-    std::lock_guard<std::mutex> hold(lock_);
-    if (finished_) {
-      finished_ = false;
-      note.swap(note_);
-    }
-  }
-  if (!window) return;
-  if (!note.empty()) {
-    SDL_SetWindowTitle(window, (caption + " - " + note).c_str());
-    noteShown_ = true;
-    noteUntil_ = now + NoteSeconds;
-  } else if (noteShown_ && now >= noteUntil_) {
-    SDL_SetWindowTitle(window, caption.c_str());
-    noteShown_ = false;
-  }
+std::optional<std::string> Screenshots::TakeNote() {
+  std::lock_guard<std::mutex> hold(lock_);
+  if (!finished_) return std::nullopt;
+  finished_ = false;
+  return std::move(note_);
 }
 
 void Screenshots::Wait() {

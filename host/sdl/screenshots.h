@@ -1,10 +1,11 @@
 // The F12 screenshot of the real window: the next frame presented after the
-// key is copied and written on a thread of its own, and the window title says
-// where it went (or why it failed) for a few seconds.
+// key is copied and written on a thread of its own, and a note says where it
+// went (or why it failed); the window shows it in its title (title_note.h).
 #pragma once
 
 #include <ctime>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -12,14 +13,10 @@
 #include "host/screenshot.h"
 #include "host/view_fit.h"
 
-struct SDL_Window;
-
 namespace host::sdl {
 
 class Screenshots {
  public:
-  static constexpr double NoteSeconds = 4.0;  // how long the title shows the note
-
   Screenshots() = default;
   ~Screenshots() { Wait(); }
   Screenshots(const Screenshots&) = delete;
@@ -37,11 +34,9 @@ class Screenshots {
   void Presented(const SURFACE_VIEW& src, const RECT& srcRect, const RECT& destRect,
                  int areaWidth, int areaHeight);
   bool Due() const { return due_; }
-  // On the game's thread under the UI lock: shows a finished shot's note as
-  // "CAPTION - saved PATH" (or "CAPTION - screenshot failed: REASON") in the
-  // title of `window`, and puts `caption` back when the note has been shown
-  // for NoteSeconds (`now` in seconds of any steady clock).
-  void UpdateTitle(SDL_Window* window, const std::string& caption, double now);
+  // The note of a shot finished since the last call, once: "saved PATH" (and
+  // the name of the picture at the drawn size) or "screenshot failed: REASON".
+  std::optional<std::string> TakeNote();
   // Waits for a shot being written.
   void Wait();
 
@@ -55,8 +50,6 @@ class Screenshots {
   bool due_ = false;
   std::tm dueTime_ = {};
   std::thread writer_;
-  bool noteShown_ = false;
-  double noteUntil_ = 0.0;
 
   std::mutex lock_;  // guards what the writer hands back
   bool busy_ = false;

@@ -63,18 +63,30 @@ TEST(Music, OnlyASuccessfulNotificationReplays) {
                                "7 mci close", "7 mci open MUSIC\\FifthSym.Mid", "7 mci play"}));
 }
 
-// The level tune starts at 5 ms and lasts 200 ms: at 205 ms (tick 41) it has
-// played to its end and starts again, and again at tick 81.
+// The level tune starts at tick 1 and lasts 200 ms. At the default speed the
+// clock moves 5 ms a tick: at 205 ms (tick 41) the tune has played to its end
+// and starts again, and again at tick 81. At --speed 50 it moves 20 ms a tick:
+// the tune starts at 20 ms and again at 220 ms (tick 11) and 420 ms (tick 21).
 TEST(Music, ATuneEndsInVirtualTimeAndStartsAgain) {
-  ScriptedRun run;
-  run.Start("1 menu 2\n", {"--data-dir", MakeData(run), "--ticks", "100"});
-  ASSERT_EQ(run.Program.ExitStatus, 0) << run.Program.Stderr;
-  const Lines replay = {"mci close", "mci open MUSIC\\FifthSym.Mid", "mci play"};
-  Lines expected = {"1 mci open MUSIC\\FifthSym.Mid", "1 mci play"};
-  for (const char* tick : {"41 ", "81 "}) {
-    for (const std::string& line : replay) expected.push_back(tick + line);
+  struct Case {
+    std::vector<std::string> Options;
+    std::vector<const char*> Restarts;
+  };
+  const Case cases[] = {{{"--ticks", "100"}, {"41 ", "81 "}},
+                        {{"--ticks", "25", "--speed", "50"}, {"11 ", "21 "}}};
+  for (const Case& c : cases) {
+    ScriptedRun run;
+    std::vector<std::string> options = {"--data-dir", MakeData(run)};
+    options.insert(options.end(), c.Options.begin(), c.Options.end());
+    run.Start("1 menu 2\n", options);
+    ASSERT_EQ(run.Program.ExitStatus, 0) << run.Program.Stderr;
+    const Lines replay = {"mci close", "mci open MUSIC\\FifthSym.Mid", "mci play"};
+    Lines expected = {"1 mci open MUSIC\\FifthSym.Mid", "1 mci play"};
+    for (const char* tick : c.Restarts) {
+      for (const std::string& line : replay) expected.push_back(tick + line);
+    }
+    EXPECT_EQ(Music(run), expected) << c.Options.back();
   }
-  EXPECT_EQ(Music(run), expected);
 }
 
 // The failed open shows one box naming the file; the play on the device id it

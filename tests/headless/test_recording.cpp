@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "headless_run.h"
@@ -17,9 +18,11 @@ using headless::ScriptedRun;
 fs::path GamesDir() { return fs::path(ZORVITES_TEST_DIR) / "headless" / "games"; }
 
 // Runs `script` recording itself, then replays the recording with the same
-// options; both must end in the same state and with the same effects.
+// options (or `replayOptions` when given); both must end in the same state and
+// with the same effects.
 void ExpectReplayMatches(const std::string& script, const std::vector<std::string>& options,
-                         const std::string& what) {
+                         const std::string& what,
+                         const std::optional<std::vector<std::string>>& replayOptions = {}) {
   ScriptedRun recorded;
   std::vector<std::string> recording = options;
   recording.insert(recording.end(), {"--record", "recording.txt"});
@@ -29,7 +32,7 @@ void ExpectReplayMatches(const std::string& script, const std::vector<std::strin
   ASSERT_NE(record.find(" clock "), std::string::npos) << what << ":\n" << record;
 
   ScriptedRun replay;
-  replay.Start(record, options);
+  replay.Start(record, replayOptions.value_or(options));
   ASSERT_EQ(replay.Program.ExitStatus, 0) << what << ": " << replay.Program.Stderr;
   EXPECT_EQ(ReadFile(replay.StatePath()), ReadFile(recorded.StatePath())) << what;
   EXPECT_EQ(ReadFile(replay.EventsPath()), ReadFile(recorded.EventsPath())) << what;
@@ -62,6 +65,16 @@ TEST(Recording, TuneEndsReplayAtTheirTicksWithMusicOn) {
   ASSERT_EQ(probe.Program.ExitStatus, 0) << probe.Program.Stderr;
   ASSERT_GT(probe.EventsOf("mci").size(), 4u) << "the tune did not start again within 65 s";
   ExpectReplayMatches("1 menu 2\n2 key LEFT\n13000 paint\n", {}, "music");
+}
+
+TEST(Recording, AGameRecordedAtAnotherSpeedReplaysAtAnySpeed) {
+  // At 50 ticks per second the tune ends four times as many ticks early; the
+  // recording holds those ends and every input at the tick it came before,
+  // and the milliseconds between ticks reach nothing the game keeps.
+  const std::string script = "1 menu 2\n2 key LEFT\n40 key SPACE\n3300 paint\n";
+  ExpectReplayMatches(script, {"--speed", "50"}, "at 50", std::vector<std::string>{});
+  ExpectReplayMatches(script, {"--speed", "50"}, "at 50, replayed at 35",
+                      std::vector<std::string>{"--speed", "35"});
 }
 
 TEST(Recording, ClockLinesReachTheGame) {

@@ -1,8 +1,9 @@
 // The idle step of the frame loop on a clock the test sets: a tick runs only
-// when more than 4 ms have passed since the last one.
+// when more than 4 ms have passed since the last one (more at a slower speed).
 #include <gtest/gtest.h>
 
 #include "app/Zorvites.h"
+#include "host/game_speed.h"
 #include "test_host_backend.h"
 
 namespace {
@@ -52,6 +53,21 @@ TEST_F(AppIdleClock, LateCallRunsOneTickOnly) {
   EXPECT_EQ(OldTime, 1100);
   AppIdle(nullptr);
   EXPECT_EQ(backend_->Presents, 1);
+}
+
+// At the slowest speed a tick runs once more than 49 ms have passed.
+TEST_F(AppIdleClock, TheChosenSpeedLengthensTheWait) {
+  host::SetGameSpeed(20);
+  for (DWORD now : {1005u, 1049u}) {
+    backend_->Now = now;
+    AppIdle(nullptr);
+    EXPECT_EQ(backend_->Presents, 0) << now;
+  }
+  backend_->Now = 1050;
+  AppIdle(nullptr);
+  EXPECT_EQ(backend_->Presents, 1);
+  EXPECT_EQ(OldTime, 1050);
+  host::SetGameSpeed(host::kDefaultSpeed);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "host/backend.h"
+#include "host/game_speed.h"
 #include "host/headless/script.h"
 #include "host/mmsystem.h"
 #include "host/recorder.h"
@@ -109,6 +110,33 @@ TEST_F(ScriptedClock, AScriptThatSetsTheClockBringsTheSequencersNotices) {
   EXPECT_TRUE(host::ActiveBackend().SequencerNoticesScripted());
 }
 
+TEST(ScriptedSpeed, TheClockMovesOneIntervalPerStep) {
+  HostOptions options;
+  options.Headless = true;
+  options.Speed = 50;
+  options.Ticks = 3;
+  host::SetActiveBackend(host::MakeHeadlessBackend(options));
+  std::vector<DWORD> seen;
+  for (int tick = 1; tick <= 3; ++tick) {
+    HostIdleUntil(timeGetTime() + 20);
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    }
+    seen.push_back(timeGetTime());
+  }
+  EXPECT_EQ(seen, (std::vector<DWORD>{20, 40, 60}));
+  host::SetActiveBackend(nullptr);
+
+  // The millisecond counter holds 4294967295 ms: at 50 ms a tick, 85899345 ticks.
+  options.Speed = 20;
+  options.Ticks = 85899345;
+  EXPECT_NE(host::MakeHeadlessBackend(options), nullptr);
+  options.Ticks = 85899346;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(host::MakeHeadlessBackend(options), nullptr);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("tick 85899345"), std::string::npos);
+}
+
 class Recorder : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -167,6 +195,33 @@ TEST_F(Recorder, GivesEachInputTheTickItCameBefore) {
   std::vector<ScriptCommand> commands;
   ScriptError error;
   EXPECT_TRUE(ParseScript(text, &commands, &error)) << host::FormatScriptError(error);
+}
+
+// At 50 ticks per second the loop wakes early for input, but only a read more
+// than 19 ms after the last tick is one.
+TEST_F(Recorder, CountsTicksAtTheSpeedTheLoopRuns) {
+  host::SetGameSpeed(50);
+  ClockAt(0);
+  ClockAt(7);  // woken by a key
+  host::NoteIdle();
+  host::RecordWindowMessage(WM_KEYDOWN, VK_LEFT, 1);
+  ClockAt(19);
+  ClockAt(20);  // tick 1
+  host::NoteIdle();
+  ClockAt(33);
+  host::NoteIdle();
+  host::RecordWindowMessage(WM_KEYDOWN, VK_SPACE, 1);
+  ClockAt(40);  // tick 2
+  host::NoteIdle();
+  host::SetGameSpeed(host::kDefaultSpeed);  // F6 pressed twice: 5 ms a tick again
+  ClockAt(45);  // tick 3
+  host::NoteIdle();
+  host::RecordWindowMessage(WM_KEYDOWN, VK_RIGHT, 1);
+  EXPECT_EQ(host::RecordedTick(), 4);
+  host::StopRecording();
+  EXPECT_EQ(CommandLines(ReadAll(path_)),
+            (std::vector<std::string>{"1 clock 1700000000", "1 key LEFT", "2 key SPACE",
+                                      "4 key RIGHT", "4 clock 1700000000"}));
 }
 
 TEST_F(Recorder, EndsAtTheLastTickRunAndPausesForTheRunnersOwnActions) {

@@ -104,11 +104,12 @@ void Play(const std::string& recording) {
   if (!WaitForRecorded(recording, " close\n", 20.0)) std::fprintf(stderr, "player: no close\n");
 }
 
-// The child: the program's own start-up and WinMain, recording, with the
-// player beside it.
-[[noreturn]] void RunGame(const std::string& dir) {
+// The child: the program's own start-up and WinMain at `speed` (0: the
+// default), recording, with the player beside it.
+[[noreturn]] void RunGame(const std::string& dir, int speed) {
   HostOptions options = ForkedGameOptions(dir);
   options.StateOut = dir + "/window.json";
+  options.Speed = speed;
   if (HostStart(options) != 0) _exit(125);
   HostSetStateWriter(WriteGameState);
   std::thread player(Play, options.Record);
@@ -117,9 +118,14 @@ void Play(const std::string& recording) {
   _exit(HostFinish(exitCode));
 }
 
-using RecordWindow = WindowFixture;
+class RecordWindow : public WindowFixture {
+ protected:
+  // Records a game played in the window at `speed` and replays it headless at
+  // the default speed.
+  void RecordAndReplay(int speed);
+};
 
-TEST_F(RecordWindow, RecordedGameReplaysHeadlessToTheSameState) {
+void RecordWindow::RecordAndReplay(int speed) {
   const std::string dir = dir_;
   const std::string ini = "[Settings]\nJoyStick=NONE\n";
   for (const char* config : {"/config", "/replay"}) {
@@ -130,7 +136,7 @@ TEST_F(RecordWindow, RecordedGameReplaysHeadlessToTheSameState) {
   }
 
   pid_t child = fork();
-  if (child == 0) RunGame(dir);
+  if (child == 0) RunGame(dir, speed);
   ASSERT_GT(child, 0);
   int status = 0;
   if (!WaitForChild(child, 120, &status)) {
@@ -156,5 +162,11 @@ TEST_F(RecordWindow, RecordedGameReplaysHeadlessToTheSameState) {
   EXPECT_EQ(ReadFile(dir + "/replay.json"), recorded) << "recording:\n" << recording;
   EXPECT_EQ(ReadFile(dir + "/replay/Zorvites.ini"), ReadFile(dir + "/config/Zorvites.ini"));
 }
+
+TEST_F(RecordWindow, RecordedGameReplaysHeadlessToTheSameState) { RecordAndReplay(0); }
+
+// At 50 ticks per second the loop also wakes between ticks for input; the
+// recording still gives every input the tick it came before.
+TEST_F(RecordWindow, GameRecordedAtASlowerSpeedReplaysToTheSameState) { RecordAndReplay(50); }
 
 }  // namespace

@@ -81,24 +81,6 @@ class ScreenshotWindowTest : public WindowFixture {
     return Shots();
   }
 
-  static std::string Title(const std::string& window) {
-    std::string name = Capture("xdotool getwindowname " + window + " 2>/dev/null");
-    if (!name.empty() && name.back() == '\n') name.pop_back();
-    return name;
-  }
-
-  // Waits until the title satisfies `wanted`; returns the last title seen.
-  template <typename Wanted>
-  static std::string WaitForTitle(const std::string& window, double seconds, Wanted wanted) {
-    auto until = Clock::now() + std::chrono::duration<double>(seconds);
-    std::string title = Title(window);
-    while (!wanted(title) && Clock::now() < until) {
-      WaitMs(100);
-      title = Title(window);
-    }
-    return title;
-  }
-
   // Makes the window 640 x 700, presses F12 and waits for `count` files; the
   // size of the picture at the drawn size, named and read back, in *width x *height.
   bool ShootResized(const std::string& window, size_t count, int* width, int* height) {

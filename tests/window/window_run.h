@@ -158,6 +158,25 @@ inline std::string FindWindow(double seconds) {
   return "";
 }
 
+// The title of the window with X id `window`.
+inline std::string WindowTitle(const std::string& window) {
+  std::string name = Capture("xdotool getwindowname " + window + " 2>/dev/null");
+  if (!name.empty() && name.back() == '\n') name.pop_back();
+  return name;
+}
+
+// Waits until the title satisfies `wanted`; returns the last title seen.
+template <typename Wanted>
+std::string WaitForTitle(const std::string& window, double seconds, Wanted wanted) {
+  auto until = Clock::now() + std::chrono::duration<double>(seconds);
+  std::string title = WindowTitle(window);
+  while (!wanted(title) && Clock::now() < until) {
+    WaitMs(100);
+    title = WindowTitle(window);
+  }
+  return title;
+}
+
 struct Image {
   int Width = 0;
   int Height = 0;
