@@ -23,6 +23,9 @@ const char* const kUsage =
     "  --fit aspect|stretch  keep the picture square, or stretch it over the window\n"
     "  --integer-scale       show the picture only at whole-number scales\n"
     "  --no-integer-scale    let the picture take any size\n"
+    "  --filter sharp|nearest\n"
+    "                        between whole scales: enlarge by the whole number and\n"
+    "                        smooth the rest (sharp), or plain nearest pixels\n"
     "  --no-midi             play no music\n"
     "  --run-for SECONDS     close the window after this many seconds\n"
     "  --stats-out FILE      write the tick rate and CPU share of the run to FILE\n"
@@ -112,7 +115,7 @@ const OptionDef kOptions[] = {
     {"--stats-out", Kind::Text, 0, 0},      {"--check-invariants", Kind::Flag, 0, 0},
     {"--fullscreen", Kind::Flag, 0, 0},     {"--windowed", Kind::Flag, 0, 0},
     {"--fit", Kind::Text, 0, 0},            {"--integer-scale", Kind::Flag, 0, 0},
-    {"--no-integer-scale", Kind::Flag, 0, 0},
+    {"--no-integer-scale", Kind::Flag, 0, 0}, {"--filter", Kind::Text, 0, 0},
     {"--record", Kind::Text, 0, 0},
 };
 
@@ -142,6 +145,7 @@ void Store(const std::string& name, const std::string& text, long number, double
   if (name == "--record") options->Record = text;
   if (name == "--fullscreen" || name == "--windowed") options->Fullscreen = name == "--fullscreen";
   if (name == "--fit") options->Fit = text;
+  if (name == "--filter") options->Filter = text;
   if (name == "--integer-scale" || name == "--no-integer-scale") {
     options->IntegerScale = name == "--integer-scale";
   }
@@ -203,6 +207,9 @@ bool HostParseCommandLine(int argc, char** argv, HostOptions* options, int* exit
     }
     if (name == "--fit" && value != "aspect" && value != "stretch") {
       return Fail("option '--fit' needs 'aspect' or 'stretch', not '" + value + "'", exitCode);
+    }
+    if (name == "--filter" && value != "sharp" && value != "nearest") {
+      return Fail("option '--filter' needs 'sharp' or 'nearest', not '" + value + "'", exitCode);
     }
     Store(name, value, number, seconds, options);
   }

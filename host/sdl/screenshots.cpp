@@ -85,12 +85,18 @@ void Screenshots::UpdateTitle(SDL_Window* window, const std::string& caption, do
   if (!window) return;
   if (!note.empty()) {
     SDL_SetWindowTitle(window, (caption + " - " + note).c_str());
+    shownNote_ = note;
     noteShown_ = true;
     noteUntil_ = now + NoteSeconds;
   } else if (noteShown_ && now >= noteUntil_) {
     SDL_SetWindowTitle(window, caption.c_str());
     noteShown_ = false;
   }
+}
+
+std::optional<std::string> Screenshots::Note() const {
+  if (!noteShown_) return std::nullopt;
+  return shownNote_;
 }
 
 void Screenshots::Wait() {

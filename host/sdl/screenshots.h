@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -42,6 +43,8 @@ class Screenshots {
   // title of `window`, and puts `caption` back when the note has been shown
   // for NoteSeconds (`now` in seconds of any steady clock).
   void UpdateTitle(SDL_Window* window, const std::string& caption, double now);
+  // The note the title shows (none once it has gone), for the picture too.
+  std::optional<std::string> Note() const;
   // Waits for a shot being written.
   void Wait();
 
@@ -57,6 +60,7 @@ class Screenshots {
   std::thread writer_;
   bool noteShown_ = false;
   double noteUntil_ = 0.0;
+  std::string shownNote_;
 
   std::mutex lock_;  // guards what the writer hands back
   bool busy_ = false;
