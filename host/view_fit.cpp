@@ -67,8 +67,11 @@ int FittingScale(int requested, int maxScale, int usableWidth, int usableHeight,
 SharpSteps SharpStepsFor(int srcWidth, int srcHeight, int destWidth, int destHeight) {
   SharpSteps steps;
   if (srcWidth <= 0 || srcHeight <= 0 || destWidth <= 0 || destHeight <= 0) return steps;
-  steps.WholeX = std::max(1, destWidth / srcWidth);
-  steps.WholeY = std::max(1, destHeight / srcHeight);
+  auto whole = [](int src, int dest) {
+    return dest > src && dest < 2 * src ? 2 : std::max(1, dest / src);
+  };
+  steps.WholeX = whole(srcWidth, destWidth);
+  steps.WholeY = whole(srcHeight, destHeight);
   steps.Smooth = srcWidth * steps.WholeX != destWidth || srcHeight * steps.WholeY != destHeight;
   return steps;
 }

@@ -48,9 +48,11 @@ int FittingScale(int requested, int maxScale, int usableWidth, int usableHeight,
                  int viewHeight, int barPerScale, int frameHeight);
 
 // The sharp filter's two steps for a picture of srcWidth x srcHeight shown at
-// destWidth x destHeight: the whole scale per axis (at least 1) that the
-// nearest-neighbour step enlarges it by, and whether a smoothing step must
-// still bring that to the shown size.
+// destWidth x destHeight: the whole scale per axis that the nearest-neighbour
+// step enlarges it by, and whether a smoothing step must still bring that to
+// the shown size. The whole scale is the largest that fits, but 2 between one
+// and two times the picture, where smoothing down from twice the size keeps
+// the edges sharper than smoothing up from the picture itself; 1 below that.
 struct SharpSteps {
   int WholeX = 1;
   int WholeY = 1;

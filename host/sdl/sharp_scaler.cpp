@@ -16,7 +16,7 @@ SharpScaler::Source SharpScaler::Prepare(SDL_Renderer* renderer, SDL_Texture* pi
   SharpSteps steps = SharpStepsFor(src.w, src.h, dest.w, dest.h);
   if (!steps.Smooth) return plain;
   if (steps.WholeX == 1 && steps.WholeY == 1) {
-    // Smaller than twice the picture: only the fraction is left to smooth.
+    // No larger than the picture: smoothing is all that is left to do.
     SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
     return plain;
   }

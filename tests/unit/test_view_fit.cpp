@@ -182,8 +182,11 @@ TEST(SharpStepsFor, WholeScaleFirstThenTheFraction) {
       {1499, 1499, {2, 2, true}},
       {2160, 2160, {4, 4, true}},   // 4K: 4.32
       {500, 500, {1, 1, false}},
+      {730, 730, {2, 2, true}},     // 1.46: smoothed down from twice the size
+      {501, 501, {2, 2, true}},
       {400, 400, {1, 1, true}},     // smaller than the view: only smoothed
       {1920, 1050, {3, 2, true}},   // stretched: per axis
+      {1920, 700, {3, 2, true}},
       {1500, 1000, {3, 2, false}},
       {0, 500, {1, 1, false}},      // nothing shown
   };
