@@ -33,7 +33,9 @@ SDL_Rect ToSdlRect(const RECT& rect) {
   return SDL_Rect{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
-SDL_Rect ToSdlRect(const ViewRect& rect) { return SDL_Rect{rect.X, rect.Y, rect.Width, rect.Height}; }
+SDL_Rect ToSdlRect(const ViewRect& rect) {
+  return SDL_Rect{rect.X, rect.Y, rect.Width, rect.Height};
+}
 
 // Nearest-neighbour scaling unless a texture asks otherwise, and no vsync:
 // nothing may wait for the display.
