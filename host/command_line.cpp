@@ -23,6 +23,9 @@ const char* const kUsage =
     "  --fit aspect|stretch  keep the picture square, or stretch it over the window\n"
     "  --integer-scale       show the picture only at whole-number scales\n"
     "  --no-integer-scale    let the picture take any size\n"
+    "  --filter sharp|nearest\n"
+    "                        between whole scales: enlarge by the whole number and\n"
+    "                        smooth the rest (sharp), or plain nearest pixels\n"
     "  --no-midi             play no music\n"
     "  --speed N             ticks per second for this run, 20 to 200 (default: as\n"
     "                        Zorvites.ini says, else 200; F5 and F6 change it)\n"
@@ -114,7 +117,7 @@ const OptionDef kOptions[] = {
     {"--stats-out", Kind::Text, 0, 0},      {"--check-invariants", Kind::Flag, 0, 0},
     {"--fullscreen", Kind::Flag, 0, 0},     {"--windowed", Kind::Flag, 0, 0},
     {"--fit", Kind::Text, 0, 0},            {"--integer-scale", Kind::Flag, 0, 0},
-    {"--no-integer-scale", Kind::Flag, 0, 0},
+    {"--no-integer-scale", Kind::Flag, 0, 0}, {"--filter", Kind::Text, 0, 0},
     {"--record", Kind::Text, 0, 0},         {"--speed", Kind::Number, 20, 200},
 };
 
@@ -145,6 +148,7 @@ void Store(const std::string& name, const std::string& text, long number, double
   if (name == "--speed") options->Speed = static_cast<int>(number);
   if (name == "--fullscreen" || name == "--windowed") options->Fullscreen = name == "--fullscreen";
   if (name == "--fit") options->Fit = text;
+  if (name == "--filter") options->Filter = text;
   if (name == "--integer-scale" || name == "--no-integer-scale") {
     options->IntegerScale = name == "--integer-scale";
   }
@@ -206,6 +210,9 @@ bool HostParseCommandLine(int argc, char** argv, HostOptions* options, int* exit
     }
     if (name == "--fit" && value != "aspect" && value != "stretch") {
       return Fail("option '--fit' needs 'aspect' or 'stretch', not '" + value + "'", exitCode);
+    }
+    if (name == "--filter" && value != "sharp" && value != "nearest") {
+      return Fail("option '--filter' needs 'sharp' or 'nearest', not '" + value + "'", exitCode);
     }
     Store(name, value, number, seconds, options);
   }

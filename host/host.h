@@ -22,6 +22,7 @@ struct HostOptions {
   int Fullscreen = -1;         // --fullscreen (1) / --windowed (0); -1: as the settings file says
   std::string Fit;             // --fit aspect|stretch; empty: as the settings file says
   int IntegerScale = -1;       // --integer-scale (1) / --no-integer-scale (0); -1: as the file says
+  std::string Filter;          // --filter sharp|nearest; empty: as the settings file says
   double RunSeconds = 0;       // --run-for: close the real window after this many seconds
   std::string StatsOut;        // --stats-out: tick rate and CPU share of a timed run
   bool CheckInvariants = false;  // --check-invariants: the invariant check after every tick

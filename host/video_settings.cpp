@@ -58,11 +58,23 @@ bool ParseViewFit(const std::string& text, ViewFit* fit) {
 
 const char* ViewFitName(ViewFit fit) { return fit == ViewFit::Stretch ? "stretch" : "aspect"; }
 
+bool ParseViewFilter(const std::string& text, ViewFilter* filter) {
+  if (strcasecmp(text.c_str(), "sharp") == 0) {
+    *filter = ViewFilter::Sharp;
+  } else if (strcasecmp(text.c_str(), "nearest") == 0) {
+    *filter = ViewFilter::Nearest;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 VideoSettings ReadVideoSettings() {
   VideoSettings settings;
   ReadFlag("Fullscreen", &settings.Fullscreen);
   ReadFlag("IntegerScale", &settings.IntegerScale);
   ParseViewFit(ReadValue("Fit"), &settings.Fit);
+  ParseViewFilter(ReadValue("Filter"), &settings.Filter);
   int width = ReadSide("WindowWidth", kMinWindowWidth, kMaxWindowSide);
   int height = ReadSide("WindowHeight", kMinWindowHeight, kMaxWindowSide);
   if (width > 0 && height > 0) {
@@ -76,6 +88,7 @@ VideoSettings WithCommandLine(VideoSettings settings, const HostOptions& options
   if (options.Fullscreen >= 0) settings.Fullscreen = options.Fullscreen == 1;
   if (options.IntegerScale >= 0) settings.IntegerScale = options.IntegerScale == 1;
   ParseViewFit(options.Fit, &settings.Fit);
+  ParseViewFilter(options.Filter, &settings.Filter);
   return settings;
 }
 

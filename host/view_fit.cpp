@@ -56,4 +56,24 @@ int WholeScaleFor(int width, int height, int viewWidth, int viewHeight, int barP
   return std::max(1, std::min(width / viewWidth, height / (viewHeight + barPerScale)));
 }
 
+int FittingScale(int requested, int maxScale, int usableWidth, int usableHeight, int viewWidth,
+                 int viewHeight, int barPerScale, int frameHeight) {
+  int wanted = requested > 0 ? std::min(requested, maxScale) : maxScale;
+  int fits = WholeScaleFor(usableWidth, usableHeight - frameHeight, viewWidth, viewHeight,
+                           barPerScale);
+  return std::max(1, std::min(wanted, fits));
+}
+
+SharpSteps SharpStepsFor(int srcWidth, int srcHeight, int destWidth, int destHeight) {
+  SharpSteps steps;
+  if (srcWidth <= 0 || srcHeight <= 0 || destWidth <= 0 || destHeight <= 0) return steps;
+  auto whole = [](int src, int dest) {
+    return dest > src && dest < 2 * src ? 2 : std::max(1, dest / src);
+  };
+  steps.WholeX = whole(srcWidth, destWidth);
+  steps.WholeY = whole(srcHeight, destHeight);
+  steps.Smooth = srcWidth * steps.WholeX != destWidth || srcHeight * steps.WholeY != destHeight;
+  return steps;
+}
+
 }  // namespace host

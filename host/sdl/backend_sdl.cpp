@@ -34,6 +34,7 @@
 #include "host/sdl/screenshots.h"
 #include "host/sdl/title_note.h"
 #include "host/sdl/video_mode.h"
+#include "host/view_fit.h"
 #include "host/window.h"
 
 namespace host {
@@ -44,17 +45,21 @@ constexpr int MaxScale = 16;         // the largest --scale accepted
 constexpr int MenuBarEstimate = 20;  // per unit of scale, for choosing the scale
 constexpr int WindowFrameEstimate = 40;
 
-// The window's scale: as asked, or the largest whole multiple that fits the display.
+// The window's scale: as asked (0: the largest whole multiple that fits the
+// display's usable area). A scale asked for that would not fit is lowered to
+// the largest that does, and the player is told so.
 int ChooseScale(int requested, const WindowSetup& setup) {
-  if (requested > 0) return std::min(requested, MaxScale);
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  int scale = 1;
-  for (int s = 2; s <= MaxScale; ++s) {
-    bool fits = setup.ViewWidth * s <= usable.w &&
-                setup.ViewHeight * s + MenuBarEstimate * s + WindowFrameEstimate <= usable.h;
-    if (!fits) break;
-    scale = s;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+    return requested > 0 ? std::min(requested, MaxScale) : 1;
+  }
+  int scale = FittingScale(requested, MaxScale, usable.w, usable.h, setup.ViewWidth,
+                           setup.ViewHeight, MenuBarEstimate, WindowFrameEstimate);
+  if (requested > scale) {
+    SDL_Rect screen;
+    if (SDL_GetDisplayBounds(0, &screen) != 0) screen = usable;
+    std::fprintf(stderr, "zorvites: --scale %d does not fit the %d x %d screen; using %d\n",
+                 requested, screen.w, screen.h, scale);
   }
   return scale;
 }
@@ -219,6 +224,7 @@ void SdlBackend::PumpInput() {
     for (UINT id : screen_.TakeChosenCommands()) Post(WM_COMMAND, id, 0);
     video_.Settle(screen_, clock_.Seconds(), false);
     UpdateTitle();
+    screen_.SetNote(note_.Current(clock_.Seconds()));
     if (any) screen_.Nudge();
   }
   if (Ending()) RequestClose();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "host/sdl/menu_bar.h"
 
@@ -37,6 +38,7 @@ bool Screen::Open(const WindowSetup& setup, const ScreenSetup& mode, MenuBar* me
   viewHeight_ = setup.ViewHeight;
   fit_ = mode.Fit;
   integerScale_ = mode.IntegerScale;
+  filter_ = mode.Filter;
   bool sized = mode.Width > 0 && mode.Height > 0;
   int width = sized ? mode.Width : fallbackWidth_;
   int height = sized ? mode.Height : fallbackHeight_ + menuBarHeight_;
@@ -159,6 +161,12 @@ void Screen::Nudge() {
 }
 
 void Screen::ProcessUiEvent(const SDL_Event& event) { ui_.ProcessEvent(event); }
+
+void Screen::SetNote(std::optional<std::string> note) {
+  if (note == note_) return;
+  note_ = std::move(note);
+  Nudge();
+}
 
 std::vector<UINT> Screen::TakeChosenCommands() {
   std::vector<UINT> chosen;

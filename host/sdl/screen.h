@@ -1,7 +1,8 @@
 // The main window on screen: an SDL window whose client area is the ImGui menu
 // bar over the game view. A drawing thread of its own shows the latest frame
-// the game presented, stretched nearest-neighbour, at most at the display's
-// refresh rate, so that drawing never holds a tick back.
+// the game presented, scaled with sharp pixels (or plain nearest neighbour),
+// with a note over it when there is one, at most at the display's refresh
+// rate, so that drawing never holds a tick back.
 //
 // Threads: the game's thread (the one that calls Open) opens and closes the
 // screen, hands frames over (Keep) and pumps SDL events while holding the UI
@@ -24,6 +25,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,6 +35,7 @@
 #include "host/view_fit.h"
 #include "host/sdl/dialog_window.h"
 #include "host/sdl/imgui_layer.h"
+#include "host/sdl/sharp_scaler.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -51,6 +54,7 @@ struct ScreenSetup {
   bool Fullscreen = false;  // full screen at the desktop's resolution
   ViewFit Fit = ViewFit::Aspect;
   bool IntegerScale = false;
+  ViewFilter Filter = ViewFilter::Sharp;
 };
 
 class Screen {
@@ -101,6 +105,8 @@ class Screen {
   // player's actions in it go into its inputs.
   void SetDialog(DialogView* dialog) { dialog_ = dialog; }
   DialogView* Dialog() const { return dialog_; }
+  // Under the UI lock: the note to show over the picture (none: no note).
+  void SetNote(std::optional<std::string> note);
   // Under the UI lock: the ids of the menu items chosen since the last call.
   std::vector<UINT> TakeChosenCommands();
 
@@ -127,8 +133,10 @@ class Screen {
   void ReleaseDrawing();
   bool OnGameThread() const { return std::this_thread::get_id() == gameThread_; }
   void UploadFrame();
+  // Where the game's picture goes in the renderer's output, below the menu bar.
+  ViewRect PictureRect(int outputWidth, int outputHeight) const;
   void DrawGameView(int outputWidth, int outputHeight);
-  void DrawUi();
+  void DrawUi(const ViewRect& picture);
   void StopDrawing();
   // The menu bar's height in pixels of a drawing area outputHeight pixels high.
   int MenuBarPixels(int outputHeight) const;
@@ -143,6 +151,7 @@ class Screen {
   int viewHeight_ = 0;
   ViewFit fit_ = ViewFit::Aspect;
   bool integerScale_ = false;
+  ViewFilter filter_ = ViewFilter::Sharp;
   ImGuiLayer ui_;
   std::thread drawing_;
   std::thread::id gameThread_;  // the thread that opened the screen
@@ -153,7 +162,10 @@ class Screen {
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0;
   int textureHeight_ = 0;
+  bool textureChanged_ = false;  // new pixels since the last drawing
+  SharpScaler scaler_;
   DialogView* dialog_ = nullptr;
+  std::optional<std::string> note_;
   DialogBitmaps bitmaps_;  // the drawing thread's textures of dialog pictures
   std::vector<UINT> chosen_;
   std::string rendererName_ = "none";

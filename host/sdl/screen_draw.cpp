@@ -1,9 +1,10 @@
 // The drawing thread of the main window: it owns the SDL renderer, expands the
 // latest frame through its colour table into a streaming texture, lets the
-// renderer stretch it into its place below the menu bar (square with black
-// bars, stretched, or at a whole scale), draws the ImGui widgets over it and
-// shows the result, at most once per display refresh. All in the renderer's
-// output pixels, which on a high-density screen are finer than window points.
+// renderer scale it into its place below the menu bar (square with black
+// bars, stretched, or at a whole scale; sharp or nearest), draws the ImGui
+// widgets and the note over it and shows the result, at most once per display
+// refresh. All in the renderer's output pixels, which on a high-density screen
+// are finer than window points.
 #include <SDL.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -16,6 +17,7 @@
 #include "host/expand.h"
 #include "host/sdl/dialog_window.h"
 #include "host/sdl/menu_bar.h"
+#include "host/sdl/note_overlay.h"
 #include "host/sdl/screen.h"
 
 namespace host::sdl {
@@ -31,11 +33,12 @@ SDL_Rect ToSdlRect(const RECT& rect) {
   return SDL_Rect{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
-SDL_Rect ToSdlRect(const ViewRect& rect, int offsetY) {
-  return SDL_Rect{rect.X, rect.Y + offsetY, rect.Width, rect.Height};
+SDL_Rect ToSdlRect(const ViewRect& rect) {
+  return SDL_Rect{rect.X, rect.Y, rect.Width, rect.Height};
 }
 
-// Nearest-neighbour stretching and no vsync: nothing may wait for the display.
+// Nearest-neighbour scaling unless a texture asks otherwise, and no vsync:
+// nothing may wait for the display.
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
@@ -114,6 +117,7 @@ void Screen::DrawingThread(std::string* error) {
 void Screen::ReleaseDrawing() {
   ui_.Detach();
   bitmaps_.Clear();
+  scaler_.Clear();
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   texture_ = nullptr;
@@ -171,7 +175,7 @@ bool Screen::DrawOnce() {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   DrawGameView(width, height);
-  DrawUi();
+  DrawUi(PictureRect(width, height));
   SDL_RenderPresent(renderer_);
   ++framesShown_;
   return true;
@@ -197,6 +201,15 @@ void Screen::UploadFrame() {
   ExpandIndices(picture.Pixels.data(), picture.Width, picture.Width, picture.Height, lookup,
                 static_cast<uint32_t*>(pixels), pitch / 4);
   SDL_UnlockTexture(texture_);
+  textureChanged_ = true;
+}
+
+ViewRect Screen::PictureRect(int outputWidth, int outputHeight) const {
+  int bar = MenuBarPixels(outputHeight);
+  ViewRect fit = FitView(outputWidth, std::max(0, outputHeight - bar), viewWidth_, viewHeight_,
+                         fit_, integerScale_);
+  fit.Y += bar;
+  return fit;
 }
 
 // The game drew into its whole client area; its picture goes into the part
@@ -205,22 +218,26 @@ void Screen::DrawGameView(int outputWidth, int outputHeight) {
   if (!hasFrame_ || !texture_) return;
   int bar = MenuBarPixels(outputHeight);
   SDL_Rect area{0, bar, outputWidth, std::max(0, outputHeight - bar)};
-  ViewRect fit = FitView(area.w, area.h, viewWidth_, viewHeight_, fit_, integerScale_);
+  ViewRect fit = PictureRect(outputWidth, outputHeight);
   const RECT& given = current_.Dest;
   ViewRect placed = CarryRect(given.left, given.top, given.right, given.bottom,
                               current_.AreaWidth, current_.AreaHeight, fit);
   SDL_Rect src = ToSdlRect(current_.Src);
-  SDL_Rect dest = ToSdlRect(placed, bar);
-  SDL_Rect view = ToSdlRect(fit, bar);
+  SDL_Rect dest = ToSdlRect(placed);
+  SDL_Rect view = ToSdlRect(fit);
   if (src.w <= 0 || src.h <= 0 || dest.w <= 0 || dest.h <= 0 || view.w <= 0) return;
+  SharpScaler::Source source = scaler_.Prepare(renderer_, texture_, textureWidth_, textureHeight_,
+                                               src, dest, filter_, textureChanged_);
+  textureChanged_ = false;
+  SDL_Rect from{source.X, source.Y, source.Width, source.Height};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderFillRect(renderer_, &area);
   SDL_RenderSetClipRect(renderer_, &view);
-  SDL_RenderCopy(renderer_, texture_, &src, &dest);
+  SDL_RenderCopy(renderer_, source.Texture, &from, &dest);
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void Screen::DrawUi() {
+void Screen::DrawUi(const ViewRect& picture) {
   ui_.BeginFrame();
   if (menu_ && !menu_->Empty()) {
     menu_->Draw([this](UINT id) { chosen_.push_back(id); }, dialog_ == nullptr);
@@ -234,6 +251,8 @@ void Screen::DrawUi() {
     look.Bitmaps = &bitmaps_;
     DrawDialogWindow(*dialog_, look);
   }
+  DrawNoteOverlay(note_, NoteArea{float(picture.X), float(picture.Y), float(picture.Width),
+                                  float(picture.Height)});
   ui_.EndFrame();
   keepDrawing_ = dialog_ != nullptr || (menu_ && menu_->IsOpen());
 }

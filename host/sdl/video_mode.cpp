@@ -36,6 +36,7 @@ ScreenSetup VideoMode::Opening(const WindowSetup& setup, int autoScale, int forc
   mode.Fullscreen = settings_.Fullscreen;
   mode.Fit = settings_.Fit;
   mode.IntegerScale = settings_.IntegerScale;
+  mode.Filter = settings_.Filter;
   mode.Scale = forcedScale > 0 ? forcedScale : autoScale;
   if (forcedScale > 0 || settings_.WindowWidth <= 0) return mode;
   int width = settings_.WindowWidth;

@@ -14,6 +14,7 @@ namespace {
 
 using host::ReadVideoSettings;
 using host::VideoSettings;
+using host::ViewFilter;
 using host::ViewFit;
 using host::WithCommandLine;
 
@@ -24,6 +25,7 @@ TEST_F(VideoSettingsTest, NoFileGivesTheDefaults) {
   EXPECT_FALSE(settings.Fullscreen);
   EXPECT_EQ(settings.Fit, ViewFit::Aspect);
   EXPECT_FALSE(settings.IntegerScale);
+  EXPECT_EQ(settings.Filter, ViewFilter::Sharp);
   EXPECT_EQ(settings.WindowWidth, 0);
   EXPECT_EQ(settings.WindowHeight, 0);
   EXPECT_FALSE(std::filesystem::exists(File())) << "reading writes nothing";
@@ -31,19 +33,22 @@ TEST_F(VideoSettingsTest, NoFileGivesTheDefaults) {
 
 TEST_F(VideoSettingsTest, ReadsItsOwnSection) {
   Put("[Settings]\nFullscreen=1\n[video]\n fullscreen = 1 \nFIT=Stretch\nIntegerScale=1\n"
-      "WindowWidth=1200\nWindowHeight=900\n");
+      "filter=Nearest\nWindowWidth=1200\nWindowHeight=900\n");
   VideoSettings settings = ReadVideoSettings();
   EXPECT_TRUE(settings.Fullscreen);
   EXPECT_EQ(settings.Fit, ViewFit::Stretch);
   EXPECT_TRUE(settings.IntegerScale);
+  EXPECT_EQ(settings.Filter, ViewFilter::Nearest);
   EXPECT_EQ(settings.WindowWidth, 1200);
   EXPECT_EQ(settings.WindowHeight, 900);
 }
 
 TEST_F(VideoSettingsTest, BadValuesGetTheirDefaults) {
   const char* const files[] = {
-      "[Video]\nFullscreen=yes\nFit=zoom\nIntegerScale=2\nWindowWidth=1200\nWindowHeight=big\n",
-      "[Video]\nFullscreen=\nFit=\nIntegerScale=-1\nWindowWidth=119\nWindowHeight=900\n",
+      "[Video]\nFullscreen=yes\nFit=zoom\nIntegerScale=2\nWindowWidth=1200\nWindowHeight=big\n"
+      "Filter=linear\n",
+      "[Video]\nFullscreen=\nFit=\nIntegerScale=-1\nWindowWidth=119\nWindowHeight=900\n"
+      "Filter=\n",
       "[Video]\nFullscreen=01\nFit=aspect stretch\nWindowWidth=99999999999999\n"
       "WindowHeight=900\n",
       "[Video]\nWindowWidth=1200\nWindowHeight=16385\n",
@@ -56,27 +61,32 @@ TEST_F(VideoSettingsTest, BadValuesGetTheirDefaults) {
     EXPECT_FALSE(settings.Fullscreen) << content;
     EXPECT_EQ(settings.Fit, ViewFit::Aspect) << content;
     EXPECT_FALSE(settings.IntegerScale) << content;
+    EXPECT_EQ(settings.Filter, ViewFilter::Sharp) << content;
     EXPECT_EQ(settings.WindowWidth, 0) << content;
     EXPECT_EQ(settings.WindowHeight, 0) << content;
   }
 }
 
 TEST_F(VideoSettingsTest, TheCommandLineWinsForTheRunAndLeavesTheFileAlone) {
-  const std::string content = "[Video]\nFullscreen=1\nFit=stretch\nIntegerScale=1\n";
+  const std::string content =
+      "[Video]\nFullscreen=1\nFit=stretch\nIntegerScale=1\nFilter=nearest\n";
   Put(content);
   HostOptions options;
   VideoSettings asFiled = WithCommandLine(ReadVideoSettings(), options);
   EXPECT_TRUE(asFiled.Fullscreen);
   EXPECT_EQ(asFiled.Fit, ViewFit::Stretch);
   EXPECT_TRUE(asFiled.IntegerScale);
+  EXPECT_EQ(asFiled.Filter, ViewFilter::Nearest);
 
   options.Fullscreen = 0;
   options.Fit = "aspect";
   options.IntegerScale = 0;
+  options.Filter = "sharp";
   VideoSettings overridden = WithCommandLine(ReadVideoSettings(), options);
   EXPECT_FALSE(overridden.Fullscreen);
   EXPECT_EQ(overridden.Fit, ViewFit::Aspect);
   EXPECT_FALSE(overridden.IntegerScale);
+  EXPECT_EQ(overridden.Filter, ViewFilter::Sharp);
   EXPECT_EQ(Take(), content);
 }
 
@@ -100,6 +110,7 @@ struct ParseCase {
   int Fullscreen;
   const char* Fit;
   int IntegerScale;
+  const char* Filter = "";
 };
 
 TEST(VideoCommandLine, ParsesTheDisplayOptions) {
@@ -114,6 +125,10 @@ TEST(VideoCommandLine, ParsesTheDisplayOptions) {
       {{"--fit"}, false, -1, "", -1},
       {{"--fit="}, false, -1, "", -1},
       {{"--fullscreen=1"}, false, -1, "", -1},
+      {{"--filter", "nearest"}, true, -1, "", -1, "nearest"},
+      {{"--filter=sharp"}, true, -1, "", -1, "sharp"},
+      {{"--filter", "linear"}, false, -1, "", -1},
+      {{"--filter"}, false, -1, "", -1},
   };
   for (const ParseCase& c : cases) {
     std::vector<char*> argv{const_cast<char*>("zorvites")};
@@ -136,6 +151,7 @@ TEST(VideoCommandLine, ParsesTheDisplayOptions) {
     EXPECT_EQ(options.Fullscreen, c.Fullscreen) << shown;
     EXPECT_EQ(options.Fit, c.Fit) << shown;
     EXPECT_EQ(options.IntegerScale, c.IntegerScale) << shown;
+    EXPECT_EQ(options.Filter, c.Filter) << shown;
   }
 }
 

@@ -21,7 +21,10 @@ static void PrintTo(const ViewRect& r, std::ostream* out) {
 namespace {
 
 using host::CarryRect;
+using host::FittingScale;
 using host::FitView;
+using host::SharpSteps;
+using host::SharpStepsFor;
 using host::ViewFit;
 using host::ViewRect;
 using host::WholeScaleFor;
@@ -132,6 +135,67 @@ TEST(WholeScaleFor, LargestMultipleWithTheMenuBar) {
   EXPECT_EQ(WholeScaleFor(2560, 1600, 500, 500, 20), 3);
   EXPECT_EQ(WholeScaleFor(300, 300, 500, 500, 20), 1);
   EXPECT_EQ(WholeScaleFor(1000, 1000, 0, 500, 20), 1);
+}
+
+// The window's scale on a usable area, with the program's estimates of the
+// menu bar (20 per unit of scale) and the window frame (40).
+TEST(FittingScale, ARequestLargerThanTheScreenIsLowered) {
+  struct Case {
+    int Requested, UsableWidth, UsableHeight, Expected;
+  };
+  const Case cases[] = {
+      {3, 1600, 1200, 2},  // 1500 x 1560 would not fit
+      {2, 1600, 1200, 2},  // 1000 x 1080 fits
+      {1, 1600, 1200, 1},
+      {0, 1600, 1200, 2},  // automatic: the largest that fits
+      {3, 1920, 1080, 2},  // 1000 + 40 + 40 just fits
+      {3, 1920, 1050, 1},  // below a panel it does not
+      {4, 3840, 2160, 4},
+      {16, 3840, 2100, 3},  // 2000 + 80 + 40 is too high
+      {0, 7680, 4320, 8},
+      {2, 1040, 1080, 2},  // exactly fits
+      {2, 1040, 1079, 1},
+      {2, 999, 2000, 1},   // too narrow
+      {3, 400, 300, 1},    // smaller than the view at scale 1: 1 all the same
+      {1, 400, 300, 1},
+      {0, 0, 0, 1},        // no usable area known
+      {40, 100000, 100000, 16},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FittingScale(c.Requested, 16, c.UsableWidth, c.UsableHeight, 500, 500, 20, 40),
+              c.Expected)
+        << "--scale " << c.Requested << " on " << c.UsableWidth << " x " << c.UsableHeight;
+  }
+}
+
+// The sharp filter enlarges by whole numbers first and smooths only the rest.
+TEST(SharpStepsFor, WholeScaleFirstThenTheFraction) {
+  struct Case {
+    int DestWidth, DestHeight;
+    SharpSteps Expected;
+  };
+  const Case cases[] = {
+      {1180, 1180, {2, 2, true}},   // full screen 1600 x 1200 below a menu bar: 2.36
+      {1200, 1200, {2, 2, true}},   // 2.4
+      {1000, 1000, {2, 2, false}},  // a whole scale needs no smoothing
+      {1500, 1500, {3, 3, false}},
+      {1499, 1499, {2, 2, true}},
+      {2160, 2160, {4, 4, true}},   // 4K: 4.32
+      {500, 500, {1, 1, false}},
+      {730, 730, {2, 2, true}},     // 1.46: smoothed down from twice the size
+      {501, 501, {2, 2, true}},
+      {400, 400, {1, 1, true}},     // smaller than the view: only smoothed
+      {1920, 1050, {3, 2, true}},   // stretched: per axis
+      {1920, 700, {3, 2, true}},
+      {1500, 1000, {3, 2, false}},
+      {0, 500, {1, 1, false}},      // nothing shown
+  };
+  for (const Case& c : cases) {
+    SharpSteps got = SharpStepsFor(500, 500, c.DestWidth, c.DestHeight);
+    EXPECT_EQ(got.WholeX, c.Expected.WholeX) << c.DestWidth << " x " << c.DestHeight;
+    EXPECT_EQ(got.WholeY, c.Expected.WholeY) << c.DestWidth << " x " << c.DestHeight;
+    EXPECT_EQ(got.Smooth, c.Expected.Smooth) << c.DestWidth << " x " << c.DestHeight;
+  }
 }
 
 }  // namespace

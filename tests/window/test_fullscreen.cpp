@@ -1,16 +1,20 @@
 // Full screen on a real window under a window manager: F11 fills the screen
 // with the picture square between black bars, Alt+Enter gives the window back
-// at its size, and both switches are remembered in the settings file.
+// at its size, both switches are remembered in the settings file, and the F12
+// note shows over the picture while the saved picture has none.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "headless/golden_image.h"
+#include "host/sdl/note_overlay.h"
 #include "window_fixture.h"
 #include "window_run.h"
 
@@ -42,6 +46,21 @@ bool WaitForGeometry(const std::string& window, Wanted wanted, double seconds, G
     if (wanted(*seen)) return true;
     WaitMs(100);
   } while (Clock::now() < until);
+  return false;
+}
+
+// Whether a row of `image` holds at least `length` pixels in a row of the note's
+// box colour; `rgb` holds width * height * 3 bytes.
+bool HasNoteBox(const unsigned char* rgb, int width, int height, int length) {
+  const unsigned char* note = host::sdl::NoteBackground;
+  for (int y = 0; y < height; ++y) {
+    int run = 0;
+    for (int x = 0; x < width; ++x) {
+      const unsigned char* p = rgb + (size_t(y) * size_t(width) + size_t(x)) * 3;
+      run = (p[0] == note[0] && p[1] == note[1] && p[2] == note[2]) ? run + 1 : 0;
+      if (run >= length) return true;
+    }
+  }
   return false;
 }
 
@@ -87,6 +106,21 @@ class FullscreenTest : public WindowFixture {
   }
 
   std::string Settings() const { return ReadFile(dir_ + "/Zorvites.ini"); }
+
+  // Polls screenshots of the window until the note's box is seen (or, with
+  // `shown` false, is gone); false after `seconds`.
+  bool WaitForNote(const std::string& window, bool shown, double seconds) {
+    auto until = Clock::now() + std::chrono::duration<double>(seconds);
+    do {
+      Image shot;
+      if (Screenshot(window, dir_ + "/note.ppm", &shot) &&
+          HasNoteBox(shot.Rgb.data(), shot.Width, shot.Height, 100) == shown) {
+        return true;
+      }
+      WaitMs(200);
+    } while (Clock::now() < until);
+    return false;
+  }
 
   bool WaitForSettings(const std::string& text, double seconds) const {
     auto until = Clock::now() + std::chrono::duration<double>(seconds);
@@ -134,6 +168,42 @@ TEST_F(FullscreenTest, F11AndAltEnterSwitchAndAreRemembered) {
   EXPECT_TRUE(WaitForSettings("Fullscreen=0", 5)) << Settings();
   EXPECT_EQ(Settings().find("WindowWidth"), std::string::npos)
       << "a switch is no resize: " << Settings();
+  EXPECT_TRUE(program->Running()) << program->Describe();
+}
+
+// In full screen the title is not seen: the screenshot's note is drawn over the
+// picture for a few seconds, on the window only, never into the saved files.
+TEST_F(FullscreenTest, F12NoteShowsOverThePictureAndNotInTheFiles) {
+  std::string pictures = dir_ + "/Pictures";
+  setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);  // the program inherits it
+  std::unique_ptr<Program> program;
+  Geometry windowed;
+  std::string window = Open(&program, {}, &windowed);
+  unsetenv("XDG_PICTURES_DIR");
+  ASSERT_FALSE(window.empty()) << program->Describe();
+  Geometry seen;
+  ASSERT_EQ(std::system(("xdotool key --window " + window + " F11").c_str()), 0);
+  ASSERT_TRUE(WaitForGeometry(window, [&](Geometry g) { return g.Width > windowed.Width; }, 10,
+                              &seen));
+  WaitMs(500);
+  ASSERT_TRUE(WaitForNote(window, false, 5)) << "a note before any was asked for";
+
+  ASSERT_EQ(std::system(("xdotool key --window " + window + " F12").c_str()), 0);
+  EXPECT_TRUE(WaitForNote(window, true, 10)) << "no note over the picture; "
+                                             << program->Describe();
+  EXPECT_TRUE(WaitForNote(window, false, 10)) << "the note stays";
+
+  std::vector<std::string> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(pictures + "/Zorvites", error)) {
+    files.push_back(entry.path().string());
+  }
+  ASSERT_EQ(files.size(), 2u) << "the frame and the picture at its drawn size";
+  for (const std::string& file : files) {
+    headless::RgbImage image;
+    ASSERT_TRUE(headless::ReadPng(file, &image)) << file;
+    EXPECT_FALSE(HasNoteBox(image.Pixels.data(), image.Width, image.Height, 60)) << file;
+  }
   EXPECT_TRUE(program->Running()) << program->Describe();
 }
 
