@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int Rate = 44100;
 constexpr int EffectChannel = 0;
+constexpr int RealTimePriority = 10;  // below sound servers (20 and up)
 constexpr double BeepSeconds = 0.12;
 constexpr double BeepHz = 660.0;
 constexpr double BeepLoudness = 0.3;
@@ -33,6 +36,16 @@ void MusicHook(void* self, Uint8* stream, int bytes) {
 }
 
 void PostMix(void* self, Uint8*, int bytes) { static_cast<AudioOut*>(self)->BlockMixed(bytes); }
+
+// Puts the calling thread in the round-robin real-time class where the system
+// allows it (root, or a real-time limit as audio users have); elsewhere it keeps
+// the high priority SDL gave it. Its blocks are short and few, so a busy
+// machine cannot make them late.
+void RaiseToRealTime() {
+  sched_param param{};
+  param.sched_priority = std::min(RealTimePriority, sched_get_priority_max(SCHED_RR));
+  pthread_setschedparam(pthread_self(), SCHED_RR, &param);
+}
 
 // The WAV file at `path` decoded for the mixer; null when it is not a regular
 // file, is too large or is no sound the mixer reads.
@@ -158,6 +171,14 @@ void AudioOut::StopMusic() {
 
 void AudioOut::MixMusic(uint8_t* stream, int bytes) {
   synth_->Render(reinterpret_cast<int16_t*>(stream), bytes / int(2 * sizeof(int16_t)));
+}
+
+void AudioOut::BlockMixed(int bytes) {
+  if (!raised_) {
+    raised_ = true;
+    RaiseToRealTime();
+  }
+  timing_.BlockMixed(bytes);
 }
 
 void AudioOut::Close() {

@@ -46,7 +46,7 @@ class AudioOut {
   // The mixer's blocks so far: their size and the late ones.
   AudioTiming::Figures Timing() const { return timing_.Read(); }
   // Notes a block the mixer has finished (on its thread).
-  void BlockMixed(int bytes) { timing_.BlockMixed(bytes); }
+  void BlockMixed(int bytes);
 
  private:
   bool OpenDevice();
@@ -62,6 +62,7 @@ class AudioOut {
   std::vector<int16_t> beepSamples_;
   Mix_Chunk* beep_ = nullptr;
   AudioTiming timing_;
+  bool raised_ = false;  // the mixer's thread has asked for real-time priority (its own flag)
 };
 
 }  // namespace host::sdl

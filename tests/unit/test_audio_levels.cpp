@@ -1,14 +1,17 @@
-// The sound output's levels on SDL's dummy driver: the loudest of the game's
-// tunes as the synthesizer renders it, plus the loudest of its effects at the
-// effect channel's volume, stays below full scale.
+// The sound output's levels and blocks, on SDL's dummy driver: the loudest of
+// the game's tunes as the synthesizer renders it, plus the loudest of its
+// effects at the effect channel's volume, stays below full scale; and the
+// device mixes blocks small enough for a key to be heard within 25 ms.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/midi_file.h"
@@ -95,6 +98,20 @@ TEST_F(AudioLevels, TheLoudestTuneAndTheLoudestEffectTogetherStayBelowFullScale)
   // 6 dB of its level unscaled (a tune at 0.86, an effect at 0.81).
   EXPECT_GT(tune, 0.43);
   EXPECT_GT(effect, 0.40);
+}
+
+TEST_F(AudioLevels, TheDeviceMixesBlocksForAKeyToBeHeardWithin25Ms) {
+  auto start = std::chrono::steady_clock::now();
+  while (Audio.Timing().Blocks < 3 &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  host::sdl::AudioTiming::Figures timing = Audio.Timing();
+  ASSERT_GE(timing.Blocks, 3);
+  EXPECT_EQ(timing.Rate, 44100);
+  EXPECT_GT(timing.BlockFrames, 0);
+  EXPECT_LE(timing.WorstLatencyMs(), 25.0)
+      << timing.BlockFrames << " frames a block at " << timing.Rate << " Hz";
 }
 
 }  // namespace
