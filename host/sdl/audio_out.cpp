@@ -39,8 +39,8 @@ void PostMix(void* self, Uint8*, int bytes) { static_cast<AudioOut*>(self)->Bloc
 
 // Puts the calling thread in the round-robin real-time class where the system
 // allows it (root, or a real-time limit as audio users have); elsewhere it keeps
-// the high priority SDL gave it. Its blocks are short and few, so a busy
-// machine cannot make them late.
+// the high priority SDL gave it. A block takes a fraction of a millisecond to
+// mix, so it costs other programs little, and they no longer hold it back.
 void RaiseToRealTime() {
   sched_param param{};
   param.sched_priority = std::min(RealTimePriority, sched_get_priority_max(SCHED_RR));
