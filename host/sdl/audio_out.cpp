@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,14 +15,15 @@
 
 #include "host/data_file.h"
 #include "host/mci.h"
+#include "host/sdl/audio_levels.h"
 
 namespace host::sdl {
 
 namespace {
 
 constexpr int Rate = 44100;
-constexpr int ChunkFrames = 1024;  // about 23 ms a block
 constexpr int EffectChannel = 0;
+constexpr int RealTimePriority = 10;  // below sound servers (20 and up)
 constexpr double BeepSeconds = 0.12;
 constexpr double BeepHz = 660.0;
 constexpr double BeepLoudness = 0.3;
@@ -30,6 +33,18 @@ constexpr size_t LargestEffect = size_t(32) << 20;
 
 void MusicHook(void* self, Uint8* stream, int bytes) {
   static_cast<AudioOut*>(self)->MixMusic(stream, bytes);
+}
+
+void PostMix(void* self, Uint8*, int bytes) { static_cast<AudioOut*>(self)->BlockMixed(bytes); }
+
+// Puts the calling thread in the round-robin real-time class where the system
+// allows it (root, or a real-time limit as audio users have); elsewhere it keeps
+// the high priority SDL gave it. A block takes a fraction of a millisecond to
+// mix, so it costs other programs little, and they no longer hold it back.
+void RaiseToRealTime() {
+  sched_param param{};
+  param.sched_priority = std::min(RealTimePriority, sched_get_priority_max(SCHED_RR));
+  pthread_setschedparam(pthread_self(), SCHED_RR, &param);
 }
 
 // The WAV file at `path` decoded for the mixer; null when it is not a regular
@@ -60,12 +75,18 @@ bool AudioOut::OpenDevice() {
     return false;
   }
   // The exact format is kept: SDL converts for the device if it must.
-  if (Mix_OpenAudioDevice(Rate, AUDIO_S16SYS, 2, ChunkFrames, nullptr, 0) != 0) {
+  if (Mix_OpenAudioDevice(Rate, AUDIO_S16SYS, 2, BlockFrames, nullptr, 0) != 0) {
     std::fprintf(stderr, "zorvites: no sound: %s\n", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   Mix_ReserveChannels(1);  // the effect channel is ours alone
+  Mix_Volume(EffectChannel, EffectVolume);
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  timing_.Start(rate, channels * int(SDL_AUDIO_BITSIZE(format) / 8));
+  Mix_SetPostMix(PostMix, this);
   deviceOpen_ = true;
   MakeBeep();
   return true;
@@ -99,6 +120,10 @@ void AudioOut::PlayEffect(const std::string& path) {
 
 void AudioOut::PlayDefaultBeep() {
   if (OpenDevice() && beep_) Mix_PlayChannel(EffectChannel, beep_, 0);
+}
+
+double AudioOut::EffectLevel() const {
+  return deviceOpen_ ? double(Mix_Volume(EffectChannel, -1)) / MIX_MAX_VOLUME : 0.0;
 }
 
 std::string AudioOut::EffectSounding() {
@@ -148,9 +173,18 @@ void AudioOut::MixMusic(uint8_t* stream, int bytes) {
   synth_->Render(reinterpret_cast<int16_t*>(stream), bytes / int(2 * sizeof(int16_t)));
 }
 
+void AudioOut::BlockMixed(int bytes) {
+  if (!raised_) {
+    raised_ = true;
+    RaiseToRealTime();
+  }
+  timing_.BlockMixed(bytes);
+}
+
 void AudioOut::Close() {
   if (deviceOpen_) {
     Mix_HookMusic(nullptr, nullptr);
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& entry : chunks_) {
       if (entry.second) Mix_FreeChunk(entry.second);

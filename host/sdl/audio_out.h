@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/sdl/audio_timing.h"
 #include "host/sdl/midi_synth.h"
 
 struct Mix_Chunk;
@@ -38,8 +39,14 @@ class AudioOut {
   // What the effect channel sounds now: a file's path, "beep", or empty.
   std::string EffectSounding();
   bool DeviceOpen() const { return deviceOpen_; }
+  // The effect channel's volume as the mixer applies it (0 to 1).
+  double EffectLevel() const;
   // Fills the mixer's music stream (the mixer's callback, on its thread).
   void MixMusic(uint8_t* stream, int bytes);
+  // The mixer's blocks so far: their size and the late ones.
+  AudioTiming::Figures Timing() const { return timing_.Read(); }
+  // Notes a block the mixer has finished (on its thread).
+  void BlockMixed(int bytes);
 
  private:
   bool OpenDevice();
@@ -54,6 +61,8 @@ class AudioOut {
   std::map<std::string, Mix_Chunk*> chunks_;  // null: the file is no WAV
   std::vector<int16_t> beepSamples_;
   Mix_Chunk* beep_ = nullptr;
+  AudioTiming timing_;
+  bool raised_ = false;  // the mixer's thread has asked for real-time priority (its own flag)
 };
 
 }  // namespace host::sdl

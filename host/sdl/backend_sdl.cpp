@@ -412,7 +412,8 @@ int SdlBackend::Finish(int exitCode) {
   if (!options_.StatsOut.empty()) {
     sdl::RunStats::ScreenFigures figures{screen_.FramesShown(), screen_.DrawSeconds(),
                                          screen_.RendererName()};
-    if (!stats_.Write(options_.StatsOut, clock_.Seconds(), figures)) exitCode = 1;
+    if (!stats_.Write(options_.StatsOut, clock_.Seconds(), figures, audio_.Timing()))
+      exitCode = 1;
   }
   Shutdown();
   return exitCode;

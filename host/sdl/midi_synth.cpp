@@ -13,12 +13,12 @@
 #include "host/data_file.h"
 #include "host/mci.h"
 #include "host/midi_file.h"
+#include "host/sdl/audio_levels.h"
 
 namespace host::sdl {
 
 namespace {
 
-constexpr double Gain = 0.25;  // above FluidSynth's quiet 0.2, below clipping the busiest tune
 constexpr int TailSeconds = 2;
 
 fluid_synth_t* Synth(void* synth) { return static_cast<fluid_synth_t*>(synth); }
@@ -76,7 +76,7 @@ bool MidiSynth::Open(const std::string& soundFont, int rate, std::string* error)
     return false;
   }
   fluid_settings_setnum(settings, "synth.sample-rate", rate);
-  fluid_settings_setnum(settings, "synth.gain", Gain);
+  fluid_settings_setnum(settings, "synth.gain", MusicGain);
   fluid_synth_t* synth = new_fluid_synth(settings);
   if (!synth) {
     delete_fluid_settings(settings);

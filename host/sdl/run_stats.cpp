@@ -36,7 +36,8 @@ void RunStats::IdleBegins(double now) {
 
 void RunStats::IdleEnds(double now) { wokeAt_ = now; }
 
-bool RunStats::Write(const std::string& path, double now, const ScreenFigures& screen) const {
+bool RunStats::Write(const std::string& path, double now, const ScreenFigures& screen,
+                     const AudioTiming::Figures& audio) const {
   double ticking = last_ - first_;
   double running = first_ >= 0.0 ? now - first_ : 0.0;
   std::string text;
@@ -54,6 +55,11 @@ bool RunStats::Write(const std::string& path, double now, const ScreenFigures& s
   line("frames_shown %ld\n", screen.FramesShown);
   line("frames_per_second %.2f\n", Share(double(screen.FramesShown), running));
   text += "renderer " + screen.Renderer + "\n";
+  line("audio_rate %d\n", audio.Rate);
+  line("audio_block_frames %d\n", audio.BlockFrames);
+  line("audio_blocks %ld\n", audio.Blocks);
+  line("audio_late_blocks %ld\n", audio.LateBlocks);
+  line("audio_worst_gap_ms %.2f\n", audio.WorstGapMs);
   return WriteWholeFile(path, text);
 }
 

@@ -1,8 +1,11 @@
 // Figures of a timed run of the real window (--stats-out): ticks, their rate,
-// the process's CPU share and how many frames reached the screen.
+// the process's CPU share, how many frames reached the screen and how the
+// sound's blocks kept time.
 #pragma once
 
 #include <string>
+
+#include "host/sdl/audio_timing.h"
 
 namespace host::sdl {
 
@@ -22,7 +25,8 @@ class RunStats {
   };
   // Writes `key value` lines. Returns false (with the reason on stderr) when
   // the file cannot be written.
-  bool Write(const std::string& path, double now, const ScreenFigures& screen) const;
+  bool Write(const std::string& path, double now, const ScreenFigures& screen,
+             const AudioTiming::Figures& audio) const;
 
  private:
   long ticks_ = 0;

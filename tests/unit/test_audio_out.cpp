@@ -1,6 +1,7 @@
 // The real sound output on SDL's dummy audio driver: a tune that plays to its
-// end is reported within 50 ms of its last event, a stop or close is reported
-// otherwise, and a new effect cuts off the one sounding without touching the music.
+// end is reported within 50 ms of its last event as the device plays it, a stop
+// or close is reported otherwise, and a new effect cuts off the one sounding
+// without touching the music.
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -84,6 +85,14 @@ class RealAudio : public mci_test::Sequencer {
     unsetenv("ZORVITES_SOUNDFONT");
   }
 
+  // The wall time the dummy driver takes to play `ms` of sound: it waits whole
+  // milliseconds between blocks (5 for a block of 5.8 ms), so it runs fast.
+  double DeviceMs(double ms) {
+    host::sdl::AudioTiming::Figures timing = Audio->Audio.Timing();
+    double block = timing.BlockMs();
+    return block > 0 ? ms * std::floor(block) / block : ms;
+  }
+
   // Waits up to `limitMs` for a notification; returns it and how long it took.
   bool Wait(int limitMs, Notification* found, double* ms) {
     auto start = Clock::now();
@@ -110,7 +119,7 @@ TEST_F(RealAudio, ATuneThatEndsIsReportedWithin50MsOfItsLastEvent) {
     ASSERT_TRUE(Wait(3000, &found, &ms));
     ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     EXPECT_EQ(found, (Notification{Window, MCI_NOTIFY_SUCCESSFUL, LPARAM(device)}));
-    EXPECT_NEAR(ms, 600.0, 50.0) << "round " << round;
+    EXPECT_NEAR(ms, DeviceMs(600.0), 50.0) << "round " << round;
     Send(device, MCI_CLOSE);
     device = Open("tune.mid");
   }
@@ -156,7 +165,7 @@ TEST_F(RealAudio, ANewEffectCutsOffTheOneSoundingAndTheMusicGoesOn) {
   ASSERT_TRUE(Wait(2000, &found, &ms));
   ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   EXPECT_EQ(found.Code, WPARAM(MCI_NOTIFY_SUCCESSFUL));
-  EXPECT_NEAR(ms, 400.0, 50.0);
+  EXPECT_NEAR(ms, DeviceMs(400.0), 50.0);
 }
 
 // With no audio device the synthesizer still counts as a MIDI device; its plays

@@ -1,0 +1,117 @@
+// The sound output's levels and blocks, on SDL's dummy driver: the loudest of
+// the game's tunes as the synthesizer renders it, plus the loudest of its
+// effects at the effect channel's volume, stays below full scale; and the
+// device mixes blocks small enough for a key to be heard within 25 ms.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host/midi_file.h"
+#include "host/sdl/audio_out.h"
+#include "host/sdl/midi_synth.h"
+
+namespace {
+
+const char* const SystemFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+std::string DataPath(const std::string& name) {
+  return std::string(ZORVITES_BUILD_DATA) + "/" + name;
+}
+
+double Peak(const int16_t* samples, size_t count) {
+  int peak = 0;
+  for (size_t i = 0; i < count; ++i) peak = std::max(peak, std::abs(int(samples[i])));
+  return peak / 32768.0;
+}
+
+// The peak of the tune at `path` played once through, its last notes ringing out.
+double TunePeak(const std::string& path, int rate) {
+  host::MidiSong parsed;
+  EXPECT_EQ(host::ReadMidiFile(path, &parsed), host::MidiFileStatus::Ok) << path;
+  auto song = std::make_shared<const host::MidiSong>(std::move(parsed));
+  host::sdl::MidiSynth synth([](uint64_t) {});
+  std::string error;
+  EXPECT_TRUE(synth.Open(SystemFont, rate, &error)) << error;
+  synth.Start(song, 0, 1);
+  uint64_t frames = (song->LengthUs * uint64_t(rate)) / 1000000 + 2 * uint64_t(rate);
+  std::vector<int16_t> block(2 * 4096);
+  double peak = 0;
+  for (uint64_t done = 0; done < frames; done += 4096) {
+    synth.Render(block.data(), 4096);
+    peak = std::max(peak, Peak(block.data(), block.size()));
+  }
+  return peak;
+}
+
+// The effect at `path` as the mixer holds it, converted to the device's format.
+double EffectPeak(const std::string& path) {
+  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  EXPECT_NE(chunk, nullptr) << path;
+  if (!chunk) return 0;
+  double peak = Peak(reinterpret_cast<const int16_t*>(chunk->abuf), chunk->alen / 2);
+  Mix_FreeChunk(chunk);
+  return peak;
+}
+
+class AudioLevels : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(SystemFont)) GTEST_SKIP() << "no General MIDI sound font";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("ZORVITES_SOUNDFONT", SystemFont, 1);
+    ASSERT_TRUE(Audio.MidiAvailable());
+    ASSERT_TRUE(Audio.DeviceOpen());
+  }
+  void TearDown() override { unsetenv("ZORVITES_SOUNDFONT"); }
+
+  host::sdl::AudioOut Audio{false};
+};
+
+TEST_F(AudioLevels, TheLoudestTuneAndTheLoudestEffectTogetherStayBelowFullScale) {
+  int rate = 0;
+  Uint16 format = 0;
+  ASSERT_TRUE(Mix_QuerySpec(&rate, &format, nullptr));
+  ASSERT_EQ(format, AUDIO_S16SYS);
+  double tune = 0;
+  for (const char* name : {"FifthSym.Mid", "AlienRay.Mid", "Ending.Mid"}) {
+    double peak = TunePeak(DataPath("MUSIC/") + name, rate);
+    std::printf("  tune %-13s peak %.3f\n", name, peak);
+    tune = std::max(tune, peak);
+  }
+  double effect = 0;
+  for (const char* name : {"Photon.Wav", "Pop.Wav", "Splat.wav", "Explode.Wav", "Free.Wav"}) {
+    double peak = EffectPeak(DataPath(name)) * Audio.EffectLevel();
+    std::printf("  effect %-11s peak %.3f\n", name, peak);
+    effect = std::max(effect, peak);
+  }
+  EXPECT_LT(tune + effect, 1.0) << "the loudest tune peaks at " << tune
+                                << ", the loudest effect at " << effect;
+  // Neither is made so quiet that the game sounds different: each peaks within
+  // 6 dB of its level unscaled (a tune at 0.86, an effect at 0.81).
+  EXPECT_GT(tune, 0.43);
+  EXPECT_GT(effect, 0.40);
+}
+
+TEST_F(AudioLevels, TheDeviceMixesBlocksForAKeyToBeHeardWithin25Ms) {
+  auto start = std::chrono::steady_clock::now();
+  while (Audio.Timing().Blocks < 3 &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  host::sdl::AudioTiming::Figures timing = Audio.Timing();
+  ASSERT_GE(timing.Blocks, 3);
+  EXPECT_EQ(timing.Rate, 44100);
+  EXPECT_GT(timing.BlockFrames, 0);
+  EXPECT_LE(timing.WorstLatencyMs(), 25.0)
+      << timing.BlockFrames << " frames a block at " << timing.Rate << " Hz";
+}
+
+}  // namespace
