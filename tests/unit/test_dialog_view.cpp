@@ -159,6 +159,25 @@ TEST_F(DialogViewTest, TypedTextReachesTheFieldAndOutlivesARefresh) {
   EXPECT_EQ(Commands(), (std::vector<int>{IDOK}));
 }
 
+TEST_F(DialogViewTest, FocusPlacedByTheDialogIsShownAndThePlayersMovesReachIt) {
+  Open(IDD_NEWHIGH, [](host::DialogRun& run) {
+    DialogView view;
+    view.Publish(run);
+    EXPECT_EQ(FocusId(view), IDOK) << "nothing placed it: the first tab stop";
+    SetFocus(GetDlgItem(&run, IDC_NAME_EDIT));  // as a procedure may, at any time
+    view.FocusMoved = false;
+    view.Publish(run);
+    EXPECT_EQ(FocusId(view), IDC_NAME_EDIT);
+    EXPECT_TRUE(view.FocusMoved) << "the caret follows";
+    view.PressKey(DialogKey::Tab);
+    view.Publish(run);
+    EXPECT_EQ(FocusId(view), IDOK) << "the player's move stays over a refresh";
+    view.ReportFocus(run);
+    EXPECT_EQ(GetFocus(), GetDlgItem(&run, IDOK));
+    run.Click(IDOK);
+  });
+}
+
 TEST_F(DialogViewTest, PicturesFindTheirBitmapAndCloseBoxIsAnInput) {
   Open(IDD_ABOUT, [](host::DialogRun& run) {
     DialogView view;
