@@ -9,6 +9,7 @@
 #include "app/resource.h"
 #include "host/dialog.h"
 #include "host/sdl/dialog_view.h"
+#include "host/sdl/held_keys.h"
 #include "host/window.h"
 #include "test_host_backend.h"
 
@@ -176,6 +177,24 @@ TEST_F(DialogViewTest, FocusPlacedByTheDialogIsShownAndThePlayersMovesReachIt) {
     EXPECT_EQ(GetFocus(), GetDlgItem(&run, IDOK));
     run.Click(IDOK);
   });
+}
+
+// A key held since the dialog opened: repeats, their text and the release are
+// not the dialog's; once let go the key is ordinary again.
+TEST(HeldKeys, OnlyPressesBegunInTheDialogAct) {
+  const int space = 44, a = 4;
+  host::sdl::HeldKeys held({space});
+  EXPECT_FALSE(held.TakesPress(space)) << "a repeat of the held key";
+  EXPECT_FALSE(held.TakesText()) << "the blank it would type";
+  EXPECT_TRUE(held.TakesPress(a));
+  EXPECT_TRUE(held.TakesText());
+  EXPECT_FALSE(held.WasHeld(a));
+  EXPECT_FALSE(held.TakesPress(space));
+  EXPECT_TRUE(held.WasHeld(space)) << "its release";
+  EXPECT_TRUE(held.TakesText());
+  EXPECT_TRUE(held.TakesPress(space)) << "pressed anew";
+  EXPECT_TRUE(held.TakesText());
+  EXPECT_FALSE(held.WasHeld(space));
 }
 
 TEST_F(DialogViewTest, PicturesFindTheirBitmapAndCloseBoxIsAnInput) {

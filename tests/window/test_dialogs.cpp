@@ -1,6 +1,8 @@
 // The dialogs in a real window under Xvfb: the High Scores dialog opens from
 // the menu over the game, lists the table of the settings file in its two list
-// boxes, and closes with Enter or with a click on OK, writing nothing.
+// boxes, and closes with Enter or with a click on OK, writing nothing; the New
+// High Score dialog takes the name typed at once, whatever key was held as it
+// opened.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -104,6 +106,49 @@ class DialogWindowTest : public WindowFixture {
   }
 
 };
+
+// The fire key is down as the game ends: its repeats and its release do
+// nothing in the New High Score dialog, and the name typed goes into its field.
+TEST_F(DialogWindowTest, NewHighScoreTakesTheNameWhileFireIsHeld) {
+  Program program(Command(), dir_ + "/program.log");
+  std::string window = FindWindow(20.0);
+  ASSERT_FALSE(window.empty()) << "no window appeared; " << program.Log();
+  WaitMs(1500);
+  ASSERT_EQ(std::system(("xdotool mousemove --window " + window + " 250 400").c_str()), 0);
+  Keys("alt+g n");  // Game, New: without a table any score is a high score
+  ASSERT_EQ(std::system("xdotool keydown space"), 0);
+  // The dialog's white name field, far wider than anything white in the game.
+  auto fieldShown = [&] {
+    Image image;
+    if (!Screenshot(window, dir_ + "/shot.ppm", &image)) return false;
+    for (int y = 0; y < image.Height; ++y) {
+      int run = 0;
+      for (int x = 0; x < image.Width; ++x) {
+        run = image.White(x, y) ? run + 1 : 0;
+        if (run >= 180) return true;
+      }
+    }
+    return false;
+  };
+  auto until = Clock::now() + std::chrono::seconds(90);
+  bool shown = false;
+  while (!shown && Clock::now() < until && program.Running()) {
+    WaitMs(300);
+    shown = fieldShown();
+  }
+  WaitMs(1000);  // the held key repeats meanwhile
+  ASSERT_EQ(std::system("xdotool type --delay 150 ABC"), 0);
+  ASSERT_EQ(std::system("xdotool keyup space"), 0);
+  ASSERT_TRUE(shown) << "no New High Score dialog; " << program.Log();
+  Keys("Return");
+  EXPECT_TRUE(WaitForText(dir_ + "/Zorvites.ini", "High1=", 10.0));
+  EXPECT_NE(ReadFile(dir_ + "/Zorvites.ini").find(", ABC\n"), std::string::npos)
+      << "the name at rank 1: " << ReadFile(dir_ + "/Zorvites.ini");
+  Keys("Return");  // the High Scores dialog that follows
+  Keys("alt+g e");
+  EXPECT_TRUE(program.WaitForExit(10.0)) << program.Log();
+  EXPECT_TRUE(program.ExitedCleanly()) << program.Log();
+}
 
 TEST_F(DialogWindowTest, HighScoresShowsTheTableAndClosesWithEnterOrOk) {
   const std::string table = "[Scores]\nHigh1=5000, Ann\nHigh2=4000, Bob\nHigh3=3000, Carol\n";
