@@ -53,6 +53,9 @@ struct DialogView {
   int Focus = -1;           // index of the control with the keyboard focus, -1: none
   bool FocusMoved = false;  // by the keyboard: the drawing thread follows with the caret
   int FocusPlacedSeen = 0;  // the dialog's FocusPlaced at the last Publish
+  // The drawing thread's: the scale and client area (width, height, top) the
+  // dialog's window was last placed for; when they change it is placed anew.
+  float PlacedFor[4] = {0, 0, 0, 0};
   std::vector<DialogInput> Inputs;
 
   // Copies the dialog's controls as they are now. Text typed into an edit
