@@ -128,6 +128,9 @@ int NewHighDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
       char line[32];
       std::snprintf(line, sizeof line, "High Score: %d", Game.Score);
       SetDlgItemTextA(hDlg, IDC_SCORE_LINE, line);
+      // Deliberately not the first tab stop (OK): the name field takes the
+      // typing at once, and the fire key still in use cannot press OK.
+      SetFocus(GetDlgItem(hDlg, IDC_NAME_EDIT));
       break;
     }
     case WM_COMMAND:

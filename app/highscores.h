@@ -22,7 +22,8 @@ void AddHigh(char* Name, int Score);
 // and scores side by side; OK and the close box end it. Returns 0.
 int ScoresDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The New High Score dialog (template 5): shows the score and takes a name;
+// The New High Score dialog (template 5): shows the score and takes a name in
+// its name field, which has the keyboard focus from the start;
 // OK and the close box end it, and as it goes away the entry is added and the
 // High Scores dialog follows. Returns 0.
 int NewHighDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);

@@ -64,6 +64,12 @@ void ToggleOverlay(int k) {
   Pause.Paused = true;
 }
 
+// Escape closes the text panel that is showing, as choosing it again in the
+// menu does; without a panel it does nothing. The original had no key for this.
+void CloseOverlay() {
+  if (Pause.Paused) ToggleOverlay(Pause.Status);
+}
+
 // The stick steers outside a dead zone of 1500 around its centre; inside it the
 // cannon keeps its direction.
 void JoystickMove(LPARAM lParam) {
@@ -96,6 +102,9 @@ void KeyDown(WPARAM key) {
       break;
     case VK_DOWN:
       Trans -= 100;
+      break;
+    case VK_ESCAPE:
+      CloseOverlay();
       break;
     default:
       break;

@@ -48,6 +48,8 @@ struct DialogRun {
   std::vector<DialogControl> Controls;
   bool Ended = false;
   intptr_t Result = 0;
+  int Focus = -1;        // index of the control with the keyboard focus; -1: none yet
+  int FocusPlaced = 0;   // counts the times the dialog's opening or its procedure placed it
 
   DialogControl* Find(int id);
   // Player actions. Each sends what a real dialog sends to its procedure.
@@ -57,6 +59,9 @@ struct DialogRun {
   void Check(int id);            // an automatic radio button: clears the rest of its group
   void PressEnter();             // the default button
   void PressEscape();            // IDCANCEL
+  // Gives control `index` the keyboard focus (-1: none). `byProgram` is false
+  // for the player's own moves (Tab, clicks), which the backend already shows.
+  void FocusOn(int index, bool byProgram);
 };
 
 // Per-run services that differ between the real and the scripted host.

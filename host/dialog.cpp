@@ -119,6 +119,27 @@ void BuildControls(DialogRun& run) {
   }
 }
 
+// The control the dialog manager gives the focus to when a dialog opens: the
+// first enabled one with a tab stop, in template order; -1 when there is none.
+int FirstTabStop(const DialogRun& run) {
+  for (size_t i = 0; i < run.Controls.size(); ++i) {
+    const DialogControl& control = run.Controls[i];
+    if (control.Enabled && (control.Template->Style & CS_TABSTOP)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// WM_INITDIALOG with the first tab stop as wParam. A procedure that returns
+// nonzero asks for the focus there; one that returns 0 has placed the focus
+// itself, and if it did not, the dialog's activation puts it on the first tab
+// stop all the same.
+void InitDialog(DialogRun& run, LPARAM initParam) {
+  int first = FirstTabStop(run);
+  HWND firstHandle = first >= 0 ? &run.Controls[static_cast<size_t>(first)] : nullptr;
+  int wantsDefault = Send(run, WM_INITDIALOG, reinterpret_cast<WPARAM>(firstHandle), initParam);
+  if (wantsDefault || run.Focus < 0) run.FocusOn(first, true);
+}
+
 }  // namespace
 
 DialogControl* DialogRun::Find(int id) {
@@ -176,6 +197,12 @@ void DialogRun::PressEscape() {
   Send(*this, WM_COMMAND, IDCANCEL, 0);
 }
 
+void DialogRun::FocusOn(int index, bool byProgram) {
+  if (index < -1 || index >= static_cast<int>(Controls.size())) return;
+  Focus = index;
+  if (byProgram) ++FocusPlaced;
+}
+
 HWND InnermostDialog() { return OpenDialogs().empty() ? nullptr : OpenDialogs().back(); }
 
 bool SendToDialog(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
@@ -190,6 +217,20 @@ bool SendToDialog(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESU
     return true;
   }
   return false;
+}
+
+HWND FocusedControl(HWND dialog) {
+  DialogRun* run = FindDialog(dialog);
+  if (!run || run->Focus < 0) return nullptr;
+  return &run->Controls[static_cast<size_t>(run->Focus)];
+}
+
+bool FocusDialogControl(HWND control) {
+  DialogRun* owner = nullptr;
+  DialogControl* item = FindControl(control, &owner);
+  if (!item) return false;
+  owner->FocusOn(static_cast<int>(item - owner->Controls.data()), true);
+  return true;
 }
 
 bool DialogParent(HWND window, HWND* parent) {
@@ -224,7 +265,7 @@ intptr_t DialogBoxParamA(HINSTANCE instance, const char* templateName, HWND owne
   std::string name = std::to_string(dialog->Id);
   host::OpenDialogs().push_back(&run);
   HostRecordEvent("dialog", name + " open");
-  host::Send(run, WM_INITDIALOG, 0, initParam);
+  host::InitDialog(run, initParam);
   if (!run.Ended) host::ActiveBackend().RunDialog(run);
   run.Ended = true;
   intptr_t result = run.Result;  // fixed now: WM_DESTROY cannot change it

@@ -12,7 +12,9 @@
 #define BST_CHECKED 1
 
 // Runs dialog template `templateName` (MAKEINTRESOURCE(id)) as a modal dialog
-// owned by `owner`. The procedure gets WM_INITDIALOG (lParam = initParam), then
+// owned by `owner`. The procedure gets WM_INITDIALOG (wParam: the first enabled
+// tab stop, lParam = initParam); the keyboard focus goes to that control unless
+// the procedure returns 0 having placed it with SetFocus. Then it gets
 // WM_COMMAND with a control id for buttons, WM_CLOSE from the close box and
 // WM_DESTROY before the dialog goes away. A WM_CLOSE that the procedure leaves
 // alone (the dialog is still open after it) becomes WM_COMMAND IDCANCEL; Enter

@@ -195,7 +195,15 @@ HBRUSH GetStockBrush(int brush) {
 
 HWND GetFocus() {
   HWND dialog = host::InnermostDialog();
-  return dialog ? dialog : host::MainWindow();
+  if (!dialog) return host::MainWindow();
+  HWND control = host::FocusedControl(dialog);
+  return control ? control : dialog;
+}
+
+HWND SetFocus(HWND window) {
+  HWND previous = GetFocus();
+  host::FocusDialogControl(window);
+  return previous;
 }
 
 HWND GetParent(HWND window) {

@@ -137,7 +137,12 @@ HICON LoadIconA(HINSTANCE instance, const char* name);
 HCURSOR LoadCursorA(HINSTANCE instance, const char* name);
 HBRUSH GetStockBrush(int brush);
 
+// The control of the innermost open dialog that has the keyboard focus (the
+// dialog itself before any has), else the main window.
 HWND GetFocus();
+// Gives the keyboard focus to a control of an open dialog; other windows keep
+// it where it is. Returns the window that had it.
+HWND SetFocus(HWND window);
 HWND GetParent(HWND window);
 
 // A modal box; the program continues after the player dismisses it. Returns IDOK.

@@ -8,6 +8,7 @@
 
 #include "host/mmsystem.h"
 #include "host/sdl/clock.h"
+#include "host/sdl/held_keys.h"
 #include "host/sdl/screen.h"
 #include "host/window.h"
 
@@ -83,10 +84,42 @@ void TakeKey(DialogView& view, const SDL_KeyboardEvent& key) {
   view.PressKey(dialogKey);
 }
 
+// Under the UI lock: the keys down as the dialog opens, with the events that
+// are waiting taken into account.
+HeldKeys KeysDownNow() {
+  SDL_PumpEvents();
+  int count = 0;
+  const Uint8* state = SDL_GetKeyboardState(&count);
+  std::vector<int> down;
+  for (int scancode = 0; scancode < count; ++scancode) {
+    if (state[scancode]) down.push_back(scancode);
+  }
+  return HeldKeys(std::move(down));
+}
+
+// A key held since the dialog opened: its presses and their text are dropped,
+// and its release reaches only ImGui's key state. True for every other event.
+bool PassesHeldKeys(HeldKeys& held, Screen& screen, const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+      return held.TakesPress(event.key.keysym.scancode);
+    case SDL_KEYUP:
+      if (!held.WasHeld(event.key.keysym.scancode)) return true;
+      screen.ProcessUiEvent(event);
+      return false;
+    case SDL_TEXTINPUT:
+      return held.TakesText();
+    default:
+      return true;
+  }
+}
+
 // Under the UI lock: every waiting event, to ImGui and the dialog's keys.
-void PumpEvents(Screen& screen, DialogView& view, const DialogLoopHost& host, bool* closeMain) {
+void PumpEvents(Screen& screen, DialogView& view, HeldKeys& held, const DialogLoopHost& host,
+                bool* closeMain) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (!PassesHeldKeys(held, screen, event)) continue;
     bool isKey = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
     if (isKey && host.HostKey && host.HostKey(event.key)) continue;
     if (!(isKey && IsDialogOnlyKey(event.key.keysym.sym))) screen.ProcessUiEvent(event);
@@ -123,10 +156,12 @@ bool RunDialogLoop(DialogRun& dialog, const DialogLoopHost& host) {
   view.Serial = ++LastSerial;
   view.Publish(dialog);
   DialogView* outer = nullptr;
+  HeldKeys held({});
   {
     auto hold = screen.LockUi();
     outer = screen.Dialog();
     screen.SetDialog(&view);
+    held = KeysDownNow();
   }
   screen.Nudge();
   bool closeMain = false;
@@ -134,8 +169,9 @@ bool RunDialogLoop(DialogRun& dialog, const DialogLoopHost& host) {
     std::vector<DialogInput> inputs;
     {
       auto hold = screen.LockUi();
-      PumpEvents(screen, view, host, &closeMain);
+      PumpEvents(screen, view, held, host, &closeMain);
       inputs = view.TakeInputs();
+      view.ReportFocus(dialog);
     }
     bool ending = host.Ending && host.Ending();
     if (ending) inputs.push_back({DialogInput::CloseBox, 0, {}});

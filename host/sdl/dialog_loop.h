@@ -30,7 +30,9 @@ struct DialogLoopHost {
 };
 
 // Shows the dialog over the game and runs it until it has ended (WM_INITDIALOG
-// has been sent already). Returns true when the main window was asked to close
+// has been sent already). Only key presses that begin while it is open act on
+// it: keys already down at its opening are ignored until they are let go.
+// Returns true when the main window was asked to close
 // meanwhile, or the program is ending; the dialog then got its close box.
 bool RunDialogLoop(DialogRun& dialog, const DialogLoopHost& host);
 

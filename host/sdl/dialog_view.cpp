@@ -85,10 +85,21 @@ void DialogView::Publish(const DialogRun& run) {
                          ? FindBitmapResource(run.Instance, source.Template->BitmapId)
                          : nullptr;
   }
+  if (run.FocusPlaced != FocusPlacedSeen) {
+    FocusPlacedSeen = run.FocusPlaced;
+    if (Focus != run.Focus) {
+      Focus = run.Focus;
+      FocusMoved = true;
+    }
+  }
   if (!CanFocus(Focus)) {
     Focus = NextFocus(Focus, 1);
     FocusMoved = true;
   }
+}
+
+void DialogView::ReportFocus(DialogRun& run) const {
+  if (run.FocusPlaced == FocusPlacedSeen && run.Focus != Focus) run.FocusOn(Focus, false);
 }
 
 void DialogView::MoveInGroup(int step) {

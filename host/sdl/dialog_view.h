@@ -52,13 +52,21 @@ struct DialogView {
   std::vector<ControlView> Controls;
   int Focus = -1;           // index of the control with the keyboard focus, -1: none
   bool FocusMoved = false;  // by the keyboard: the drawing thread follows with the caret
+  int FocusPlacedSeen = 0;  // the dialog's FocusPlaced at the last Publish
+  // The drawing thread's: the scale and client area (width, height, top) the
+  // dialog's window was last placed for; when they change it is placed anew.
+  float PlacedFor[4] = {0, 0, 0, 0};
   std::vector<DialogInput> Inputs;
 
   // Copies the dialog's controls as they are now. Text typed into an edit
-  // field that the game's thread has not taken yet is kept. The focus stays
-  // where it is while that control can have it; otherwise it goes to the next
-  // control that can (at first: the first one in tab order).
+  // field that the game's thread has not taken yet is kept. The focus goes
+  // where the dialog placed it last (at its opening, or its procedure since);
+  // otherwise it stays where the player moved it. When that control cannot
+  // have it, it goes to the next control that can.
   void Publish(const DialogRun& run);
+  // Tells the dialog where the player moved the focus, unless the dialog has
+  // placed it anew since the last Publish.
+  void ReportFocus(DialogRun& run) const;
   // A key pressed while the dialog has the keyboard: Tab and Shift+Tab move the
   // focus in template order over enabled tab stops; Enter presses the focused
   // push button or else the default one; Escape is Cancel; Space presses the

@@ -1,5 +1,5 @@
 // An open dialog drawn with ImGui: a window with the dialog's caption and close
-// box, placed as its template asks, and its controls at their template places
+// box, placed as dialog_place.h says, and its controls at their template places
 // in dialog units (push and radio buttons, group box, static and centred text,
 // a single-line edit field, list boxes, etched frames and lines, pictures).
 #include "host/sdl/dialog_window.h"
@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstring>
 #include <string>
 
+#include "host/sdl/dialog_place.h"
 #include "host/sdl/menu_bar.h"
 
 namespace host::sdl {
@@ -34,6 +36,7 @@ constexpr size_t EditBufferSize = 256;
 struct Layout {
   DialogView& View;
   const DialogLook& Look;
+  float Scale;  // the dialog's own: pictures and the focus mark of buttons follow it
   DialogUnits Units;
   ImVec2 Origin;  // the dialog's client area, top left, in screen pixels
   ImFont* Font;
@@ -111,8 +114,9 @@ void DrawPushButton(Layout& layout, int index, const Box& box) {
                          DefaultFrame);
   }
   if (layout.View.Focus == index) {
-    DrawFocusDots(layout.Draw, ImVec2(box.Min.x + 3, box.Min.y + 3),
-                  ImVec2(box.Max.x - 3, box.Max.y - 3));
+    float inset = std::max(1.0f, std::round(3.0f * layout.Scale));
+    DrawFocusDots(layout.Draw, ImVec2(box.Min.x + inset, box.Min.y + inset),
+                  ImVec2(box.Max.x - inset, box.Max.y - inset));
   }
 }
 
@@ -283,7 +287,7 @@ void DrawPicture(Layout& layout, const ControlView& control, const Box& box) {
   if (!layout.Look.Bitmaps) return;
   DialogPicture picture = layout.Look.Bitmaps->Get(layout.Look.Renderer, control.Bitmap);
   if (!picture.Texture) return;
-  float scale = float(std::max(1, layout.Look.Scale));
+  float scale = layout.Scale;
   ImVec2 max(box.Min.x + float(picture.Width) * scale, box.Min.y + float(picture.Height) * scale);
   layout.Draw->AddImage(static_cast<ImTextureID>(picture.Texture), box.Min, max);
 }
@@ -328,20 +332,6 @@ void DrawControl(Layout& layout, int index) {
   ImGui::PopID();
 }
 
-// Where the dialog's window goes: at the top left of the main window's client
-// area, centred in it (the window is the only screen this host has), or at
-// the template's own place in that area.
-ImVec2 DialogPosition(const DIALOG_TEMPLATE& dialog, const DialogUnits& units, ImVec2 size,
-                      float clientTop) {
-  ImVec2 display = ImGui::GetIO().DisplaySize;
-  if (dialog.Style & DS_CENTER_SCREEN) {
-    return ImVec2(std::max(0.0f, (display.x - size.x) / 2),
-                  clientTop + std::max(0.0f, (display.y - clientTop - size.y) / 2));
-  }
-  if (dialog.Style & DS_TOPLEFT_OF_OWNER) return ImVec2(0, clientTop);
-  return ImVec2(float(units.X(dialog.X)), clientTop + float(units.Y(dialog.Y)));
-}
-
 }  // namespace
 
 DialogUnits MeasureDialogUnits(ImFont* font) {
@@ -357,28 +347,22 @@ void DrawDialogWindow(DialogView& view, const DialogLook& look) {
   const DIALOG_TEMPLATE* dialog = view.Template;
   if (!dialog) return;
   ImFont* font = look.Font ? look.Font : ImGui::GetFont();
-  // The font is made for 8 points; other sizes scale it.
-  font->Scale = dialog->FontPoints > 0 ? float(dialog->FontPoints) / 8.0f : 1.0f;
+  std::string title = std::string(dialog->Caption ? dialog->Caption : "") + "###dialog" +
+                      std::to_string(view.Serial);
+  DialogPlace place = PlaceDialog(view, look, font, title.c_str());
+  font->Scale = place.FontScale;
   ImGui::PushFont(font);
-  DialogUnits units = MeasureDialogUnits(font);
-  float titleBar = ImGui::GetFrameHeight();
-  ImVec2 size(float(units.X(dialog->Cx)), float(units.Y(dialog->Cy)) + titleBar);
-  bool sizable = (dialog->Style & DS_SIZEBORDER) != 0;
-  ImGui::SetNextWindowPos(DialogPosition(*dialog, units, size, look.ClientTop),
-                          ImGuiCond_Appearing);
-  ImGui::SetNextWindowSize(size, sizable ? ImGuiCond_Appearing : ImGuiCond_Always);
   ImGui::SetNextWindowFocus();
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 1.0f);
   ImGuiWindowFlags flags = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
                            ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
                            ImGuiWindowFlags_NoNavInputs | ImGuiWindowFlags_NoNavFocus;
-  if (!sizable) flags |= ImGuiWindowFlags_NoResize;
-  std::string title = std::string(dialog->Caption ? dialog->Caption : "") + "###dialog" +
-                      std::to_string(view.Serial);
+  if (!(dialog->Style & DS_SIZEBORDER)) flags |= ImGuiWindowFlags_NoResize;
   bool open = true;
   if (ImGui::Begin(title.c_str(), (dialog->Style & DS_CLOSEBOX) ? &open : nullptr, flags)) {
-    Layout layout{view, look, units, ImGui::GetCursorScreenPos(), font, ImGui::GetWindowDrawList()};
+    Layout layout{view,  look, place.Scale, place.Units, ImGui::GetCursorScreenPos(),
+                  font, ImGui::GetWindowDrawList()};
     for (int i = 0; i < int(view.Controls.size()); ++i) DrawControl(layout, i);
     view.FocusMoved = false;
   }

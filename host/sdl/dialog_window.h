@@ -13,7 +13,7 @@ namespace host::sdl {
 
 struct DialogLook {
   ImFont* Font = nullptr;  // the dialog font at 8 points; null: ImGui's current font
-  int Scale = 1;           // the window's scale: pictures are shown this many times their size
+  float Scale = 1;         // the UI's scale: pictures are shown this many times their size
   float ClientTop = 0;     // the top of the main window's client area, below the menu bar
   SDL_Renderer* Renderer = nullptr;
   DialogBitmaps* Bitmaps = nullptr;
@@ -23,7 +23,9 @@ struct DialogLook {
 DialogUnits MeasureDialogUnits(ImFont* font);
 
 // Draws the dialog into the current ImGui frame and records the player's
-// clicks, typing and the close box in view.Inputs.
+// clicks, typing and the close box in view.Inputs. The dialog stays inside the
+// main window's client area: one too large for it is drawn smaller, with a
+// smaller font, until it fits.
 void DrawDialogWindow(DialogView& view, const DialogLook& look);
 
 }  // namespace host::sdl

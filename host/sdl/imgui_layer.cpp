@@ -7,6 +7,7 @@
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +20,7 @@ const char* const MenuFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.tt
 constexpr float MenuFontPixels = 14.0f;
 
 void SetStyle(float scale) {
+  ImGui::GetStyle() = ImGuiStyle();
   ImGui::StyleColorsLight();
   ImGuiStyle& style = ImGui::GetStyle();
   style.WindowRounding = 0.0f;
@@ -34,19 +36,28 @@ void SetStyle(float scale) {
   style.ScaleAllSizes(scale);
 }
 
-// Adds the menu font (ImGui's own font when DejaVu Sans is not installed) and
-// returns its height in pixels.
-float LoadMenuFont(float scale) {
+constexpr float DefaultFontPixels = 13.0f;  // ImGui's own font
+
+bool FileExists(const char* path) {
+  FILE* probe = std::fopen(path, "rb");
+  if (probe) std::fclose(probe);
+  return probe != nullptr;
+}
+
+// The height in pixels of the menu font at `scale`: DejaVu Sans, or ImGui's own
+// font when DejaVu Sans is not installed.
+float MenuFontPixelsAt(bool fromFile, float scale) {
+  return std::max(1.0f, std::floor((fromFile ? MenuFontPixels : DefaultFontPixels) * scale));
+}
+
+// Adds the menu font; it becomes ImGui's default font, the one the menus use.
+void LoadMenuFont(bool fromFile, float scale) {
   ImGuiIO& io = ImGui::GetIO();
-  float pixels = std::floor(MenuFontPixels * scale);
-  if (FILE* probe = std::fopen(MenuFontFile, "rb")) {
-    std::fclose(probe);
-    if (io.Fonts->AddFontFromFileTTF(MenuFontFile, pixels)) return pixels;
-  }
+  float pixels = MenuFontPixelsAt(fromFile, scale);
+  if (fromFile && io.Fonts->AddFontFromFileTTF(MenuFontFile, pixels)) return;
   ImFontConfig config;
-  config.SizePixels = std::floor(13.0f * scale);
+  config.SizePixels = pixels;
   io.Fonts->AddFontDefault(&config);
-  return config.SizePixels;
 }
 
 // The dialog font: DejaVu Sans standing in for the classic 8-point dialog face.
@@ -61,9 +72,8 @@ constexpr double DejaVuCellPerEm = (1901.0 + 483.0) / 2048.0;
 ImFont* LoadDialogFont(float scale) {
   ImGuiIO& io = ImGui::GetIO();
   double em = DialogFontPoints * 96.0 / 72.0 * scale;
-  float cell = float(std::ceil(em * DejaVuCellPerEm - 1e-6));
-  if (FILE* probe = std::fopen(DialogFontFile, "rb")) {
-    std::fclose(probe);
+  float cell = std::max(1.0f, float(std::ceil(em * DejaVuCellPerEm - 1e-6)));
+  if (FileExists(DialogFontFile)) {
     if (ImFont* font = io.Fonts->AddFontFromFileTTF(DialogFontFile, cell)) return font;
   }
   ImFontConfig config;
@@ -73,7 +83,15 @@ ImFont* LoadDialogFont(float scale) {
 
 }  // namespace
 
-void ImGuiLayer::Create(int scale) {
+void ImGuiLayer::MakeStyleAndFonts(float scale) {
+  SetStyle(scale);
+  ImGui::GetIO().Fonts->Clear();
+  LoadMenuFont(menuFontFile_, scale);
+  dialogFont_ = LoadDialogFont(scale);
+  scale_ = scale;
+}
+
+void ImGuiLayer::Create(float scale) {
   if (created_) return;
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
@@ -85,12 +103,25 @@ void ImGuiLayer::Create(int scale) {
   // The window keeps the system's arrow: cursor changes would be X calls from
   // the drawing thread that nothing needs.
   io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
-  SetStyle(float(scale));
-  float fontPixels = LoadMenuFont(float(scale));
-  dialogFont_ = LoadDialogFont(float(scale));
-  scale_ = scale;
-  // The height ImGui gives the main menu bar: one line of the font plus padding.
-  barHeight_ = int(std::lround(fontPixels + 2.0f * ImGui::GetStyle().FramePadding.y));
+  menuFontFile_ = FileExists(MenuFontFile);
+  MakeStyleAndFonts(scale);
+}
+
+void ImGuiLayer::SetScale(float scale) {
+  if (!created_ || scale == scale_) return;
+  MakeStyleAndFonts(scale);
+  if (attached_) {  // the renderer's copy of the glyphs
+    ImGui::GetIO().Fonts->Build();
+    ImGui_ImplSDLRenderer_DestroyFontsTexture();
+    ImGui_ImplSDLRenderer_CreateFontsTexture();
+  }
+}
+
+// The height ImGui gives the main menu bar: one line of the font plus the
+// frame padding above and below, which the style's scaling rounds down.
+int ImGuiLayer::MenuBarHeightAt(float scale) const {
+  float padding = std::floor(ImGuiStyle().FramePadding.y * scale);
+  return int(std::lround(MenuFontPixelsAt(menuFontFile_, scale) + 2.0f * padding));
 }
 
 bool ImGuiLayer::Attach(SDL_Window* window, SDL_Renderer* renderer) {

@@ -16,13 +16,18 @@ class ImGuiLayer {
   ImGuiLayer(const ImGuiLayer&) = delete;
   ImGuiLayer& operator=(const ImGuiLayer&) = delete;
 
-  // Makes the context, the style and the menu font for a window at `scale`.
-  void Create(int scale);
-  // The height of the main menu bar in window pixels (known after Create).
-  int MenuBarHeight() const { return barHeight_; }
-  // The font of dialogs, at the size of an 8-point dialog font (known after Create).
+  // Makes the context, the style and the fonts at `scale`.
+  void Create(float scale);
+  // Remakes the style and the fonts at `scale` when it differs from the
+  // current one. Between frames, by the thread that draws.
+  void SetScale(float scale);
+  // The height of the main menu bar in window points at `scale` (known after
+  // Create); any thread may ask.
+  int MenuBarHeightAt(float scale) const;
+  // The font of dialogs, at the size of an 8-point dialog font at the current
+  // scale (known after Create).
   ImFont* DialogFont() const { return dialogFont_; }
-  int Scale() const { return scale_; }
+  float Scale() const { return scale_; }
   // Connects the context to the window and its renderer, and lets go of them.
   bool Attach(SDL_Window* window, SDL_Renderer* renderer);
   void Detach();
@@ -40,9 +45,11 @@ class ImGuiLayer {
   SDL_Renderer* renderer_ = nullptr;
   bool created_ = false;
   bool attached_ = false;
-  int barHeight_ = 0;
-  int scale_ = 1;
+  bool menuFontFile_ = false;  // DejaVu Sans is installed; else ImGui's own font
+  float scale_ = 1.0f;
   ImFont* dialogFont_ = nullptr;
+
+  void MakeStyleAndFonts(float scale);
 };
 
 }  // namespace host::sdl

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "host/sdl/menu_bar.h"
+#include "host/sdl/ui_scale.h"
 
 namespace host::sdl {
 
@@ -30,8 +31,9 @@ bool Screen::Open(const WindowSetup& setup, const ScreenSetup& mode, MenuBar* me
   gameThread_ = std::this_thread::get_id();
   menu_ = menu;
   int scale = std::max(1, mode.Scale);
-  ui_.Create(scale);
-  menuBarHeight_ = (menu && !menu->Empty()) ? ui_.MenuBarHeight() : 0;
+  ui_.Create(float(scale));
+  hasMenuBar_ = menu && !menu->Empty();
+  int menuBarHeight = hasMenuBar_ ? ui_.MenuBarHeightAt(float(scale)) : 0;
   fallbackWidth_ = setup.ViewWidth * scale;
   fallbackHeight_ = setup.ViewHeight * scale;
   viewWidth_ = setup.ViewWidth;
@@ -41,7 +43,7 @@ bool Screen::Open(const WindowSetup& setup, const ScreenSetup& mode, MenuBar* me
   filter_ = mode.Filter;
   bool sized = mode.Width > 0 && mode.Height > 0;
   int width = sized ? mode.Width : fallbackWidth_;
-  int height = sized ? mode.Height : fallbackHeight_ + menuBarHeight_;
+  int height = sized ? mode.Height : fallbackHeight_ + menuBarHeight;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
   if (mode.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(setup.Title ? setup.Title : "", SDL_WINDOWPOS_UNDEFINED,
@@ -51,7 +53,7 @@ bool Screen::Open(const WindowSetup& setup, const ScreenSetup& mode, MenuBar* me
     ui_.Destroy();
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, 120, menuBarHeight_ + 60);
+  SDL_SetWindowMinimumSize(window_, 120, (hasMenuBar_ ? ui_.MenuBarHeightAt(1.0f) : 0) + 60);
   interval_ = 1.0 / DisplayRefreshRate(window_);
   if (!StartDrawing(error)) {
     Close();
@@ -93,12 +95,25 @@ void Screen::SetIcon(const BITMAP_RESOURCE* icon) {
   SDL_FreeSurface(image);
 }
 
-int Screen::MenuBarPixels(int outputHeight) const {
-  if (!window_ || menuBarHeight_ == 0) return 0;
+float Screen::UiScale() const {
+  if (!window_) return ui_.Scale();
   int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);
-  if (height <= 0) return menuBarHeight_;
-  return menuBarHeight_ * outputHeight / height;
+  int bar = hasMenuBar_ ? ui_.MenuBarHeightAt(1.0f) : 0;
+  return UiScaleFor(width, height, viewWidth_, viewHeight_, bar);
+}
+
+int Screen::MenuBarPoints() const {
+  return hasMenuBar_ ? ui_.MenuBarHeightAt(UiScale()) : 0;
+}
+
+int Screen::MenuBarPixels(int outputHeight) const {
+  int bar = window_ ? MenuBarPoints() : 0;
+  if (bar == 0) return 0;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  if (height <= 0) return bar;
+  return bar * outputHeight / height;
 }
 
 void Screen::ViewSize(int* width, int* height) const {

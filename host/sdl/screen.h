@@ -48,7 +48,7 @@ class MenuBar;
 
 // How the window opens and where the game's view goes in it.
 struct ScreenSetup {
-  int Scale = 1;   // the size of the menu bar and dialogs, as a multiple
+  int Scale = 1;   // the window's size as a multiple of the view and its menu bar
   int Width = 0;   // the window's size in points (0: the view at Scale and the menu bar)
   int Height = 0;
   bool Fullscreen = false;  // full screen at the desktop's resolution
@@ -138,12 +138,16 @@ class Screen {
   void DrawGameView(int outputWidth, int outputHeight);
   void DrawUi(const ViewRect& picture);
   void StopDrawing();
+  // The scale of the menu bar and dialogs for the window's current size.
+  float UiScale() const;
+  // The menu bar's height in window points, at the current UI scale.
+  int MenuBarPoints() const;
   // The menu bar's height in pixels of a drawing area outputHeight pixels high.
   int MenuBarPixels(int outputHeight) const;
 
   SDL_Window* window_ = nullptr;
   MenuBar* menu_ = nullptr;
-  int menuBarHeight_ = 0;  // in window coordinates
+  bool hasMenuBar_ = false;
   bool shown_ = false;
   int fallbackWidth_ = 0;
   int fallbackHeight_ = 0;

@@ -237,7 +237,10 @@ void Screen::DrawGameView(int outputWidth, int outputHeight) {
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+// The menu bar and the dialog follow the window's current size.
 void Screen::DrawUi(const ViewRect& picture) {
+  float scale = UiScale();
+  ui_.SetScale(scale);
   ui_.BeginFrame();
   if (menu_ && !menu_->Empty()) {
     menu_->Draw([this](UINT id) { chosen_.push_back(id); }, dialog_ == nullptr);
@@ -245,8 +248,8 @@ void Screen::DrawUi(const ViewRect& picture) {
   if (dialog_) {
     DialogLook look;
     look.Font = ui_.DialogFont();
-    look.Scale = ui_.Scale();
-    look.ClientTop = float(menuBarHeight_);
+    look.Scale = scale;
+    look.ClientTop = float(MenuBarPoints());
     look.Renderer = renderer_;
     look.Bitmaps = &bitmaps_;
     DrawDialogWindow(*dialog_, look);

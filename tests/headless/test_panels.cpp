@@ -1,6 +1,6 @@
 // The title view's text panels as the player sees them (golden images), where
 // they lie and which picture pixels they leave see-through, their removal when
-// deselected, and the About box opening and closing.
+// deselected or by Escape, and the About box opening and closing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -145,6 +145,39 @@ TEST_F(Panels, DeselectedPanelIsGoneFromTheNextFrame) {
   RgbImage frame = PanelFrame("1 menu 6\n2 menu 6\n");
   Box box = Footprint(frame, *plain_);
   EXPECT_EQ(box.Right, -1) << "the frame differs from the plain title view";
+}
+
+TEST_F(Panels, EscapeClosesTheOpenPanel) {
+  for (const char* panel : {"5", "6", "7"}) {
+    SCOPED_TRACE(panel);
+    RgbImage frame = PanelFrame(std::string("1 menu ") + panel + "\n2 key 27\n");
+    EXPECT_EQ(Footprint(frame, *plain_).Right, -1) << "the frame differs from the plain title view";
+  }
+}
+
+// Escape over a game closes its panel as the menu item does, and otherwise
+// changes nothing: the game goes on exactly as without it.
+TEST(PanelKeys, EscapeActsAsChoosingTheOpenPanelAgain) {
+  struct Pair {
+    const char* Name;
+    const char* WithEscape;
+    const char* Without;
+  };
+  const Pair pairs[] = {
+      {"a panel over the game", "1 menu 2\n100 menu 5\n200 key 27\n",
+       "1 menu 2\n100 menu 5\n200 menu 5\n"},
+      {"no panel", "1 menu 2\n200 key 27\n250 keyup 27\n", "1 menu 2\n"},
+  };
+  for (const Pair& pair : pairs) {
+    SCOPED_TRACE(pair.Name);
+    ScriptedRun escape, menu;
+    escape.Start(std::string(pair.WithEscape) + "400 paint\n");
+    menu.Start(std::string(pair.Without) + "400 paint\n");
+    ASSERT_EQ(escape.Program.ExitStatus, 0) << escape.Program.Stderr;
+    ASSERT_EQ(menu.Program.ExitStatus, 0) << menu.Program.Stderr;
+    EXPECT_EQ(escape.State, menu.State);
+    EXPECT_FALSE(escape.State["Pause"]["Paused"].get<bool>());
+  }
 }
 
 TEST(AboutBox, OkCloseBoxAndEscapeCloseIt) {

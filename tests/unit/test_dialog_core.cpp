@@ -224,6 +224,49 @@ TEST_F(DialogCore, DialogOpenedFromDestroyNests) {
   EXPECT_EQ(GetFocus(), nullptr);  // no dialog and no main window left
 }
 
+// What a procedure does about the focus in WM_INITDIALOG, and where it is then.
+struct FocusCase {
+  const char* Name;
+  int Template;
+  int SetFocusTo;    // a control id for SetFocus, 0: none
+  int Returns;       // what WM_INITDIALOG returns
+  int Expected;      // the control id with the focus, 0: the dialog itself
+};
+
+FocusCase gFocusCase;
+HWND gFocusOffered = nullptr;
+
+int FocusProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  if (message != WM_INITDIALOG) return 0;
+  gFocusOffered = reinterpret_cast<HWND>(wParam);
+  if (gFocusCase.SetFocusTo) SetFocus(GetDlgItem(dialog, gFocusCase.SetFocusTo));
+  return gFocusCase.Returns;
+}
+
+TEST_F(DialogCore, FocusGoesToTheFirstTabStopUnlessTheProcedurePlacesIt) {
+  const FocusCase cases[] = {
+      {"returns 0, places nothing", 50, 0, 0, 10},
+      {"returns TRUE", 50, 0, 1, 10},
+      {"places it on the edit field", 50, 109, 0, 109},
+      {"places it but returns TRUE", 50, 109, 1, 10},
+      {"no tab stop at all", 51, 0, 0, 0},
+  };
+  for (const FocusCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    gFocusCase = c;
+    HWND focus = nullptr, offered = nullptr, expected = nullptr;
+    backend_->Player = [&](host::DialogRun& d) {
+      focus = GetFocus();
+      expected = c.Expected ? GetDlgItem(&d, c.Expected) : &d;
+      offered = c.Template == 50 ? GetDlgItem(&d, 10) : nullptr;
+    };
+    DialogBoxParamA(InstanceFromResources(&kResources), MAKEINTRESOURCE(c.Template), nullptr,
+                    FocusProc, 0);
+    EXPECT_EQ(focus, expected);
+    EXPECT_EQ(gFocusOffered, offered) << "wParam of WM_INITDIALOG: the first tab stop";
+  }
+}
+
 TEST_F(DialogCore, DialogThatNeverEndsIsEndedWithZero) {
   gLog.EndOnClose = false;
   gLog.IgnoreCancel = true;

@@ -9,6 +9,8 @@
 #include "app/resource.h"
 #include "host/dialog.h"
 #include "host/sdl/dialog_view.h"
+#include "host/sdl/held_keys.h"
+#include "host/sdl/ui_scale.h"
 #include "host/window.h"
 #include "test_host_backend.h"
 
@@ -32,6 +34,26 @@ TEST(DialogUnits, FollowTheFontsBaseUnits) {
   EXPECT_EQ(host::sdl::AverageCharWidth(52 * 6.5), 7);  // halves round up
   EXPECT_EQ(host::sdl::AverageCharWidth(52 * 6.4), 6);
   EXPECT_EQ(host::sdl::AverageCharWidth(0.0), 1);
+}
+
+// The menu bar and dialogs at the scale of the window's current size, for a
+// 500 × 500 view under a bar 20 points high at scale 1.
+TEST(UiScale, FollowsTheWindowsSize) {
+  struct Case {
+    int Width, Height;
+    float Scale;
+  };
+  const Case cases[] = {
+      {500, 520, 1.0f},      {1000, 1040, 2.0f},   {1500, 1560, 3.0f},
+      {999, 1040, 1.9375f},  // a point short of 2: the step below
+      {300, 330, 0.5625f},   {1280, 1024, 1.9375f},  // the narrower of the two ratios
+      {120, 80, 0.25f},      {20000, 20800, 16.0f},  // held within its limits
+      {0, 0, 1.0f},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(host::sdl::UiScaleFor(c.Width, c.Height, 500, 500, 20), c.Scale)
+        << c.Width << " x " << c.Height;
+  }
 }
 
 // A dialog of the program's own templates, built the way the core builds it.
@@ -157,6 +179,43 @@ TEST_F(DialogViewTest, TypedTextReachesTheFieldAndOutlivesARefresh) {
     host::sdl::ApplyDialogInputs(run, view.TakeInputs());
   });
   EXPECT_EQ(Commands(), (std::vector<int>{IDOK}));
+}
+
+TEST_F(DialogViewTest, FocusPlacedByTheDialogIsShownAndThePlayersMovesReachIt) {
+  Open(IDD_NEWHIGH, [](host::DialogRun& run) {
+    DialogView view;
+    view.Publish(run);
+    EXPECT_EQ(FocusId(view), IDOK) << "nothing placed it: the first tab stop";
+    SetFocus(GetDlgItem(&run, IDC_NAME_EDIT));  // as a procedure may, at any time
+    view.FocusMoved = false;
+    view.Publish(run);
+    EXPECT_EQ(FocusId(view), IDC_NAME_EDIT);
+    EXPECT_TRUE(view.FocusMoved) << "the caret follows";
+    view.PressKey(DialogKey::Tab);
+    view.Publish(run);
+    EXPECT_EQ(FocusId(view), IDOK) << "the player's move stays over a refresh";
+    view.ReportFocus(run);
+    EXPECT_EQ(GetFocus(), GetDlgItem(&run, IDOK));
+    run.Click(IDOK);
+  });
+}
+
+// A key held since the dialog opened: repeats, their text and the release are
+// not the dialog's; once let go the key is ordinary again.
+TEST(HeldKeys, OnlyPressesBegunInTheDialogAct) {
+  const int space = 44, a = 4;
+  host::sdl::HeldKeys held({space});
+  EXPECT_FALSE(held.TakesPress(space)) << "a repeat of the held key";
+  EXPECT_FALSE(held.TakesText()) << "the blank it would type";
+  EXPECT_TRUE(held.TakesPress(a));
+  EXPECT_TRUE(held.TakesText());
+  EXPECT_FALSE(held.WasHeld(a));
+  EXPECT_FALSE(held.TakesPress(space));
+  EXPECT_TRUE(held.WasHeld(space)) << "its release";
+  EXPECT_TRUE(held.TakesText());
+  EXPECT_TRUE(held.TakesPress(space)) << "pressed anew";
+  EXPECT_TRUE(held.TakesText());
+  EXPECT_FALSE(held.WasHeld(space));
 }
 
 TEST_F(DialogViewTest, PicturesFindTheirBitmapAndCloseBoxIsAnInput) {

@@ -10,6 +10,7 @@
 #include "app/highscores.h"
 #include "app/resource.h"
 #include "host/dialog.h"
+#include "host/sdl/dialog_view.h"
 #include "host/window.h"
 #include "test_profile_fixture.h"
 
@@ -259,6 +260,28 @@ TEST_F(HighScores, NewHighDialogTakesTheNameHoweverClosedAndShowsTheTable) {
     EXPECT_EQ(backend_->Events[11], "dialog 4 open");
     EXPECT_EQ(backend_->Events.back(), "dialog 5 end 1");
   }
+}
+
+// In the real window: the name goes into the field at once and Enter there
+// presses OK; the High Scores dialog after it opens with the focus on its OK.
+TEST_F(HighScores, NewHighDialogOpensWithTheFocusInTheNameField) {
+  Game.Score = 50;
+  int newHighFocus = 0, scoresFocus = 0;
+  backend_->Player = [&](host::DialogRun& run) {
+    host::sdl::DialogView view;
+    view.Publish(run);
+    int& focus = run.Template->Id == IDD_NEWHIGH ? newHighFocus : scoresFocus;
+    focus = view.Focus < 0 ? -1 : view.Controls[size_t(view.Focus)].Template->Id;
+    if (view.IsEdit(view.Focus)) view.Typed(view.Focus, "Ann");
+    view.PressKey(host::sdl::DialogKey::Enter);
+    host::sdl::ApplyDialogInputs(run, view.TakeInputs());
+  };
+  EXPECT_EQ(DialogBoxParamA(WinApp.hInstance, MAKEINTRESOURCE(IDD_NEWHIGH), nullptr,
+                            NewHighDlgProc, 0),
+            1);
+  EXPECT_EQ(newHighFocus, IDC_NAME_EDIT);
+  EXPECT_EQ(scoresFocus, IDOK);
+  EXPECT_STREQ(Names[0], "Ann");
 }
 
 TEST_F(HighScores, ScoresDialogReReadsTheFile) {

@@ -1,6 +1,8 @@
 // The dialogs in a real window under Xvfb: the High Scores dialog opens from
 // the menu over the game, lists the table of the settings file in its two list
-// boxes, and closes with Enter or with a click on OK, writing nothing.
+// boxes, and closes with Enter or with a click on OK, writing nothing; About
+// stays inside a window made small; the New High Score dialog takes the name
+// typed at once, whatever key was held as it opened.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -104,6 +106,132 @@ class DialogWindowTest : public WindowFixture {
   }
 
 };
+
+// The light grey of a dialog's client area and of its caption bar.
+const unsigned kDialogGrey = 0xF0F0F0;
+const unsigned kCaptionGrey = 0xD1D1D1;
+
+// A dialog's caption bar and client area as a screenshot shows them.
+struct DialogBox {
+  Span Caption{0, 0};  // the rows of the caption bar
+  int Left = 0;
+  int Right = 0;   // one past the last column of the caption bar
+  int Bottom = 0;  // one past the last row of the client area
+};
+
+// The widest run of caption grey in the image gives the caption; the client
+// area runs down from it at its left edge for as long as it is dialog grey.
+bool FindDialog(const Image& image, DialogBox* box) {
+  int bestRow = -1, bestLength = 0, bestStart = 0;
+  for (int y = 0; y < image.Height; ++y) {
+    int start = 0;
+    for (int x = 0; x <= image.Width; ++x) {
+      if (x < image.Width && image.Color(x, y) == kCaptionGrey) continue;
+      if (x - start > bestLength) {
+        bestRow = y;
+        bestLength = x - start;
+        bestStart = start;
+      }
+      start = x + 1;
+    }
+  }
+  if (bestLength < 60) return false;
+  box->Left = bestStart;
+  box->Right = bestStart + bestLength;
+  std::vector<bool> caption(size_t(image.Height), false);
+  for (int y = 0; y < image.Height; ++y) {
+    caption[size_t(y)] = image.Color(box->Left + bestLength / 2, y) == kCaptionGrey;
+  }
+  for (const Span& span : Spans(caption, 4)) {
+    if (span.Begin <= bestRow && bestRow < span.End) box->Caption = span;
+  }
+  int x = box->Left + 1;
+  int y = box->Caption.End;
+  while (y < image.Height && image.Color(x, y) != kDialogGrey) ++y;  // the caption's edge
+  while (y < image.Height && image.Color(x, y) == kDialogGrey) ++y;
+  box->Bottom = y;
+  return box->Bottom - box->Caption.End > 30;
+}
+
+TEST_F(DialogWindowTest, AboutStaysInsideAWindowMadeSmall) {
+  Program program(Command(), dir_ + "/program.log");
+  std::string window = FindWindow(20.0);
+  ASSERT_FALSE(window.empty()) << "no window appeared; " << program.Log();
+  WaitMs(1500);
+  ASSERT_EQ(std::system(("xdotool windowsize " + window + " 300 330").c_str()), 0);
+  WaitMs(1000);
+  ASSERT_EQ(std::system(("xdotool mousemove --window " + window + " 150 250").c_str()), 0);
+  // Once with OK and once with the close box, each at the place the picture shows.
+  for (bool closeBox : {false, true}) {
+    SCOPED_TRACE(closeBox ? "close box" : "OK");
+    Keys("alt+h a");  // Help, About...
+    Image image;
+    DialogBox box;
+    ASSERT_TRUE(Screenshot(window, dir_ + "/shot.ppm", &image));
+    ASSERT_TRUE(FindDialog(image, &box)) << "no About dialog; " << program.Log();
+    EXPECT_EQ(image.Width, 300);
+    EXPECT_LT(box.Right, image.Width);
+    EXPECT_LT(box.Bottom, image.Height);
+    // OK spans 92..142 × 116..130 of the 243 × 131 dialog units; the close box
+    // sits at the right end of the caption bar.
+    int x = box.Left + (box.Right - box.Left) * 117 / 243;
+    int y = box.Caption.End + (box.Bottom - box.Caption.End) * 123 / 131;
+    if (closeBox) {
+      x = box.Right - box.Caption.Size() / 2 - 1;
+      y = box.Caption.Middle();
+    }
+    Click(window, x, y);
+    ASSERT_TRUE(Screenshot(window, dir_ + "/shot.ppm", &image));
+    EXPECT_FALSE(FindDialog(image, &box)) << "a click at " << x << "," << y << " left it open";
+    ASSERT_EQ(std::system(("xdotool mousemove --window " + window + " 150 250").c_str()), 0);
+  }
+  Keys("alt+g e");  // Exit
+  EXPECT_TRUE(program.WaitForExit(10.0)) << program.Log();
+  EXPECT_TRUE(program.ExitedCleanly()) << program.Log();
+}
+
+// The fire key is down as the game ends: its repeats and its release do
+// nothing in the New High Score dialog, and the name typed goes into its field.
+TEST_F(DialogWindowTest, NewHighScoreTakesTheNameWhileFireIsHeld) {
+  Program program(Command(), dir_ + "/program.log");
+  std::string window = FindWindow(20.0);
+  ASSERT_FALSE(window.empty()) << "no window appeared; " << program.Log();
+  WaitMs(1500);
+  ASSERT_EQ(std::system(("xdotool mousemove --window " + window + " 250 400").c_str()), 0);
+  Keys("alt+g n");  // Game, New: without a table any score is a high score
+  ASSERT_EQ(std::system("xdotool keydown space"), 0);
+  // The dialog's white name field, far wider than anything white in the game.
+  auto fieldShown = [&] {
+    Image image;
+    if (!Screenshot(window, dir_ + "/shot.ppm", &image)) return false;
+    for (int y = 0; y < image.Height; ++y) {
+      int run = 0;
+      for (int x = 0; x < image.Width; ++x) {
+        run = image.White(x, y) ? run + 1 : 0;
+        if (run >= 180) return true;
+      }
+    }
+    return false;
+  };
+  auto until = Clock::now() + std::chrono::seconds(90);
+  bool shown = false;
+  while (!shown && Clock::now() < until && program.Running()) {
+    WaitMs(300);
+    shown = fieldShown();
+  }
+  WaitMs(1000);  // the held key repeats meanwhile
+  ASSERT_EQ(std::system("xdotool type --delay 150 ABC"), 0);
+  ASSERT_EQ(std::system("xdotool keyup space"), 0);
+  ASSERT_TRUE(shown) << "no New High Score dialog; " << program.Log();
+  Keys("Return");
+  EXPECT_TRUE(WaitForText(dir_ + "/Zorvites.ini", "High1=", 10.0));
+  EXPECT_NE(ReadFile(dir_ + "/Zorvites.ini").find(", ABC\n"), std::string::npos)
+      << "the name at rank 1: " << ReadFile(dir_ + "/Zorvites.ini");
+  Keys("Return");  // the High Scores dialog that follows
+  Keys("alt+g e");
+  EXPECT_TRUE(program.WaitForExit(10.0)) << program.Log();
+  EXPECT_TRUE(program.ExitedCleanly()) << program.Log();
+}
 
 TEST_F(DialogWindowTest, HighScoresShowsTheTableAndClosesWithEnterOrOk) {
   const std::string table = "[Scores]\nHigh1=5000, Ann\nHigh2=4000, Bob\nHigh3=3000, Carol\n";
