@@ -4,12 +4,14 @@
 #include "app/invariants.h"
 #include "app/resource.h"
 #include "host/host.h"
+#include "host/sdl/backend_sdl.h"
 #include "host/window.h"
 
 int main(int argc, char** argv) {
   HostOptions options;
   int exitCode = 0;
   if (!HostParseCommandLine(argc, argv, &options, &exitCode)) return exitCode;
+  HostSetWindowBackend(host::MakeSdlBackend);
   exitCode = HostStart(options);
   if (exitCode != 0) return exitCode;
   HostSetStateWriter(WriteGameState);

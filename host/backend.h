@@ -140,7 +140,6 @@ class Backend {
 Backend& ActiveBackend();
 void SetActiveBackend(std::unique_ptr<Backend> backend);
 
-std::unique_ptr<Backend> MakeSdlBackend(const HostOptions& options);
 // Reads and checks the script; on a bad line prints `script:LINE: reason` and
 // returns null.
 std::unique_ptr<Backend> MakeHeadlessBackend(const HostOptions& options);

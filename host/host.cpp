@@ -80,8 +80,17 @@ std::string RunOutputClash(const HostOptions& options) {
   return host::OutputClash(inputs, outputs);
 }
 
+WINDOW_BACKEND_MAKER gWindowBackend = nullptr;
 STATE_WRITER gStateWriter = nullptr;
 INVARIANT_CHECK gInvariantCheck = nullptr;
+
+std::unique_ptr<Backend> MakeWindowBackend(const HostOptions& options) {
+  if (!gWindowBackend) {
+    std::fprintf(stderr, "zorvites: this program cannot open a window; use --headless\n");
+    return nullptr;
+  }
+  return gWindowBackend(options);
+}
 
 }  // namespace
 
@@ -123,7 +132,7 @@ int HostStart(const HostOptions& options) {
   // A bad script ends the run with 2, a window that cannot open with 1; either
   // backend has said why on stderr.
   std::unique_ptr<host::Backend> backend =
-      stored.Headless ? host::MakeHeadlessBackend(stored) : host::MakeSdlBackend(stored);
+      stored.Headless ? host::MakeHeadlessBackend(stored) : host::MakeWindowBackend(stored);
   if (!backend) return stored.Headless ? 2 : 1;
   host::SetActiveBackend(std::move(backend));
   if (!host::StartRecording(stored.Record, stored.NoMidi)) {
@@ -142,6 +151,8 @@ int HostFinish(int exitCode) {
   // A recording that could not be written whole fails the run (it said why).
   return !recorded && status == 0 ? 1 : status;
 }
+
+void HostSetWindowBackend(WINDOW_BACKEND_MAKER maker) { host::gWindowBackend = maker; }
 
 void HostSetStateWriter(STATE_WRITER writer) { host::gStateWriter = writer; }
 

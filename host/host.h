@@ -3,6 +3,7 @@
 // directories, and the hooks through which scripted runs report what happened.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "host/types.h"
@@ -45,6 +46,16 @@ int HostFinish(int exitCode);
 
 // The game's globals as JSON members (`"Name": value` pairs separated by commas),
 // written by the program for --state-out.
+namespace host {
+class Backend;
+}
+
+// Opens the real window's backend, or says why on stderr and returns null. The
+// host's common code links no window system: the program installs this before
+// HostStart, and without it only headless runs start.
+typedef std::unique_ptr<host::Backend> (*WINDOW_BACKEND_MAKER)(const HostOptions& options);
+void HostSetWindowBackend(WINDOW_BACKEND_MAKER maker);
+
 typedef void (*STATE_WRITER)(std::string& json);
 void HostSetStateWriter(STATE_WRITER writer);
 

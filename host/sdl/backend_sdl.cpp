@@ -20,6 +20,7 @@
 #include "host/mmsystem.h"
 #include "host/recorder.h"
 #include "host/sdl/audio_out.h"
+#include "host/sdl/backend_sdl.h"
 #include "host/sdl/beeper.h"
 #include "host/sdl/box_process.h"
 #include "host/sdl/clock.h"

@@ -20,6 +20,7 @@
 #include "app/resource.h"
 #include "host/backend.h"
 #include "host/host.h"
+#include "host/sdl/backend_sdl.h"
 #include "host/window.h"
 
 #include "window_fixture.h"
@@ -175,6 +176,7 @@ TEST_F(EndingTest, AnOpenDialogEndsWithTheProgram) {
 // first has ended.
 [[noreturn]] void RunGameWithTwoDialogs(const std::string& dir) {
   HostOptions options = ForkedGameOptions(dir);
+  HostSetWindowBackend(host::MakeSdlBackend);
   if (HostStart(options) != 0) _exit(125);
   std::thread player([] {
     if (FindWindow(30.0).empty()) return;  // the parent's time limit ends the run

@@ -19,6 +19,7 @@
 #include "app/resource.h"
 #include "host/backend.h"
 #include "host/host.h"
+#include "host/sdl/backend_sdl.h"
 #include "host/window.h"
 
 #include "window_fixture.h"
@@ -109,6 +110,7 @@ void Play(const std::string& log, const std::string& recording) {
   options.NoMidi = true;
   options.Scale = 1;
   options.Record = dir + "/recording.txt";
+  HostSetWindowBackend(host::MakeSdlBackend);
   if (HostStart(options) != 0) _exit(125);
   std::thread player(Play, log, options.Record);
   int exitCode = WinMain(InstanceFromResources(&AppResources), nullptr, "", SW_SHOWNORMAL);

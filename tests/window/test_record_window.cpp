@@ -21,6 +21,7 @@
 #include "app/resource.h"
 #include "host/backend.h"
 #include "host/host.h"
+#include "host/sdl/backend_sdl.h"
 #include "host/window.h"
 
 #include "window_fixture.h"
@@ -110,6 +111,7 @@ void Play(const std::string& recording) {
   HostOptions options = ForkedGameOptions(dir);
   options.StateOut = dir + "/window.json";
   options.Speed = speed;
+  HostSetWindowBackend(host::MakeSdlBackend);
   if (HostStart(options) != 0) _exit(125);
   HostSetStateWriter(WriteGameState);
   std::thread player(Play, options.Record);
