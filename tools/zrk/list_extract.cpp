@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "tools/zrk/names.h"
-#include "tools/zrk/pack_file.h"
+#include "gfx/zrk_file.h"
 #include "tools/zrk/png_io.h"
 #include "tools/zrk/zrk_tool.h"
 
@@ -30,7 +30,7 @@ std::string Printable(const std::string& text) {
 bool OpenPack(const std::string& path, std::vector<uint8_t>* bytes, ZRK_PACK* pack,
               std::ostream& err) {
   std::string error;
-  if (ReadPackFile(path, bytes, pack, &error)) return true;
+  if (ReadZrkFile(path, bytes, pack, &error)) return true;
   err << "zrk: " << path << ": " << error << "\n";
   return false;
 }
