@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "gfx/zrk_file.h"
-#include "tools/artgen/preview_png.h"
+#include "host/png_writer.h"
 #include "tools/artgen/sprites_font.h"
 
 namespace preview {
@@ -106,7 +106,13 @@ Picture Picture::Scaled(int factor) const {
 }
 
 bool Picture::Save(const std::string& path, std::string* error) const {
-  return WritePng(path, width_, height_, 3, rgb_, error);
+  host::PNG_PICTURE picture;
+  picture.Width = width_;
+  picture.Height = height_;
+  picture.Pixels = rgb_.data();
+  if (host::WritePng(path, picture, error)) return true;
+  *error = "cannot write " + path + ": " + *error;
+  return false;
 }
 
 }  // namespace preview

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/png_writer.h"
 #include "tools/zrk/names.h"
 #include "gfx/zrk_file.h"
 #include "tools/zrk/png_io.h"
@@ -59,6 +60,18 @@ INDEXED_IMAGE Picture(const std::vector<uint8_t>& bytes, const ZRK_COMPONENT& co
   return image;
 }
 
+// Writes one extracted image as an indexed PNG with the pack's palette.
+bool WritePicture(const std::string& path, const INDEXED_IMAGE& image, std::string* error) {
+  host::PNG_PICTURE picture;
+  picture.Width = image.Width;
+  picture.Height = image.Height;
+  picture.Kind = host::PngPixels::Indexed;
+  picture.Pixels = image.Pixels.data();
+  picture.Palette = image.Palette.data();
+  picture.PaletteEntries = int(image.Palette.size() / 3);
+  return host::WritePng(path, picture, error);
+}
+
 }  // namespace
 
 int ZrkList(const std::string& path, std::ostream& out, std::ostream& err) {
@@ -96,7 +109,7 @@ int ZrkExtract(const std::string& path, const std::string& dir, std::ostream& ou
       err << "zrk: image #" << i << " is empty (" << c.Width << " x " << c.Height
           << "); not extracted\n";
       status = 1;
-    } else if (!WriteIndexedPng(file, Picture(bytes, c, rgb), &error)) {
+    } else if (!WritePicture(file, Picture(bytes, c, rgb), &error)) {
       err << "zrk: " << file << ": " << error << "\n";
       status = 1;
     } else {
