@@ -14,9 +14,9 @@
 #include "app/resource.h"
 #include "app/settings.h"
 #include "host/dialog.h"
-#include "render3d/DRAWPOLY.h"
 #include "render3d/LOADPOLY.h"
 #include "render3d/MATH3D.h"
+#include "render3d/title_view.h"
 #include "host/mmsystem.h"
 #include "host/window.h"
 #include "sound/MULTIMEDIA.h"
@@ -25,8 +25,8 @@ WINAPP WinApp;
 
 // The title view: how far away the ship is and how it is turned. Static
 // initial values; nothing resets them later.
-int32_t Trans = 1500;
-float XAngle = 3.14f;
+int32_t Trans = kTitleTrans;
+float XAngle = kTitleXAngle;
 float YAngle = 0.0f;
 float ZAngle = 0.0f;
 
@@ -269,13 +269,7 @@ void TitleBlock() {
   // Without a model (its file could not be read) only the background and the
   // panels are shown.
   if (ShipModel) {
-    Mat->Identity(Mat->MainMatrix.ElemPtr);
-    Mat->Scale(1, 1, 1);
-    Mat->Rotate(XAngle, YAngle, ZAngle);
-    Mat->Translate(0, 0, static_cast<float>(Trans));
-    Mat->Transform(ShipModel);
-    Project(SprDrv, ShipModel, 100);
-    DrawObject(SprDrv, ShipModel);
+    DrawTitleShip(SprDrv, Mat, ShipModel, XAngle, YAngle, ZAngle, Trans);
   }
 
   if (Pause.Paused) DrawPanel();

@@ -1,48 +1,53 @@
-// PNG output through libpng's simplified writer: the surface is expanded
-// through its colour table into RGB rows first, and every write error, up to
-// the file's close, fails the picture.
+// PNG output through libpng's simplified writer into a file opened here, so
+// that every write error, up to the file's close, fails the picture.
 #include "host/png_writer.h"
 
 #include <png.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <vector>
-
-#include "host/expand.h"
 
 namespace host {
 
-bool WriteSurfacePng(const std::string& path, const SURFACE_VIEW& view, std::string* error) {
-  if (!view.Pixels || !view.ColorTable || view.Width <= 0 || view.Height <= 0) {
+namespace {
+
+bool Describable(const PNG_PICTURE& picture) {
+  if (!picture.Pixels || picture.Width <= 0 || picture.Height <= 0) return false;
+  return picture.Kind != PngPixels::Indexed ||
+         (picture.Palette && picture.PaletteEntries >= 1 && picture.PaletteEntries <= 256);
+}
+
+png_uint_32 Format(PngPixels kind) {
+  switch (kind) {
+    case PngPixels::Rgba:
+      return PNG_FORMAT_RGBA;
+    case PngPixels::Indexed:
+      return PNG_FORMAT_RGB_COLORMAP;
+    case PngPixels::Rgb:
+      break;
+  }
+  return PNG_FORMAT_RGB;
+}
+
+}  // namespace
+
+bool WritePng(const std::string& path, const PNG_PICTURE& picture, std::string* error) {
+  if (!Describable(picture)) {
     *error = "no picture to write";
     return false;
   }
-  uint32_t lookup[256];
-  BuildColorLookup(view.ColorTable, lookup);
-
-  const size_t width = static_cast<size_t>(view.Width);
-  std::vector<uint32_t> row(width);
-  std::vector<png_byte> rgb(width * 3 * static_cast<size_t>(view.Height));
-  for (int y = 0; y < view.Height; ++y) {
-    ExpandIndices(view.Pixels + static_cast<ptrdiff_t>(y) * view.Pitch, view.Pitch, view.Width, 1,
-                  lookup, row.data(), view.Width);
-    png_byte* out = &rgb[static_cast<size_t>(y) * width * 3];
-    for (size_t x = 0; x < width; ++x) {
-      out[3 * x] = static_cast<png_byte>(row[x] >> 16);
-      out[3 * x + 1] = static_cast<png_byte>(row[x] >> 8);
-      out[3 * x + 2] = static_cast<png_byte>(row[x]);
-    }
-  }
-
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(view.Width);
-  image.height = static_cast<png_uint_32>(view.Height);
-  image.format = PNG_FORMAT_RGB;
+  image.width = static_cast<png_uint_32>(picture.Width);
+  image.height = static_cast<png_uint_32>(picture.Height);
+  image.format = Format(picture.Kind);
+  const void* colormap = nullptr;
+  if (picture.Kind == PngPixels::Indexed) {
+    image.colormap_entries = static_cast<png_uint_32>(picture.PaletteEntries);
+    colormap = picture.Palette;
+  }
   // Opened here rather than by libpng, which removes the file it failed to
   // write, whatever the path names (a device such as /dev/full among them).
   FILE* file = std::fopen(path.c_str(), "wb");
@@ -51,7 +56,7 @@ bool WriteSurfacePng(const std::string& path, const SURFACE_VIEW& view, std::str
     return false;
   }
   errno = 0;
-  bool written = png_image_write_to_stdio(&image, file, 0, rgb.data(), 0, nullptr) != 0;
+  bool written = png_image_write_to_stdio(&image, file, 0, picture.Pixels, 0, colormap) != 0;
   std::string reason = written ? "" : image.message;
   int failure = written ? 0 : errno;  // a write that failed inside the encoder
   if (!written) png_image_free(&image);

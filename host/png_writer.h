@@ -1,15 +1,26 @@
-// Writing pictures as PNG files: an 8-bit surface through its colour table, as
-// the screenshot of a run. Internal to host/.
+// Writing pictures as PNG files: true-colour rows, with or without alpha, or
+// palette indices with their palette. The one PNG writer of the game and tools.
 #pragma once
 
+#include <cstdint>
 #include <string>
-
-#include "host/gdi.h"
 
 namespace host {
 
-// Writes `view` as an RGB PNG of view.Width x view.Height pixels. On failure
-// returns false with the reason in *error.
-bool WriteSurfacePng(const std::string& path, const SURFACE_VIEW& view, std::string* error);
+// What one pixel of a PNG_PICTURE is.
+enum class PngPixels { Rgb, Rgba, Indexed };
+
+struct PNG_PICTURE {
+  int Width = 0;
+  int Height = 0;
+  PngPixels Kind = PngPixels::Rgb;
+  const uint8_t* Pixels = nullptr;   // rows top-down, no padding: 3, 4 or 1 bytes a pixel
+  const uint8_t* Palette = nullptr;  // Indexed: red, green, blue per entry
+  int PaletteEntries = 0;            // Indexed: 1 to 256, covering every index used
+};
+
+// Writes `picture` to `path`. On failure returns false with the reason in
+// *error; a write that fails at any point up to the file's close fails it.
+bool WritePng(const std::string& path, const PNG_PICTURE& picture, std::string* error);
 
 }  // namespace host

@@ -15,8 +15,8 @@
 
 #include "host/data_file.h"
 #include "host/host.h"
-#include "host/png_writer.h"
 #include "host/screenshot_paths.h"
+#include "host/surface_png.h"
 
 namespace host {
 namespace {

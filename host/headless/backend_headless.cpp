@@ -11,8 +11,8 @@
 #include "host/headless/script.h"
 #include "host/headless/state_file.h"
 #include "host/output_file.h"
-#include "host/png_writer.h"
 #include "host/recorder.h"
+#include "host/surface_png.h"
 #include "host/window.h"
 
 namespace host {

@@ -3,63 +3,36 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 
-#include "tools/artgen/preview_png.h"
+#include "gfx/zrk_file.h"
+#include "host/png_writer.h"
 #include "tools/artgen/sprites_font.h"
 
 namespace preview {
 
-namespace {
-
-bool ReadBytes(FILE* file, void* data, size_t size) {
-  return std::fread(data, 1, size, file) == size;
-}
-
-int32_t Le32(const uint8_t* p) {
-  return static_cast<int32_t>(p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24);
-}
-
-}  // namespace
-
 bool ReadPack(const std::string& path, Pack* pack, std::string* error) {
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
-    *error = "cannot open " + path;
+  std::vector<uint8_t> bytes;
+  ZRK_PACK layout;
+  if (!ReadZrkFile(path, &bytes, &layout, error)) {
+    *error = "not a readable sprite pack: " + path + ": " + *error;
     return false;
   }
-  uint8_t header[8];
-  bool ok = ReadBytes(file, header, 8);
-  int count = ok ? Le32(header) : 0;
-  int entries = header[4] | header[5] << 8;
-  for (int i = 0; ok && i < entries; ++i) {
-    uint8_t bgr[3];
-    ok = ReadBytes(file, bgr, 3);
-    pack->Palette.push_back({bgr[2], bgr[1], bgr[0]});
-  }
-  for (int i = 0; ok && i < count; ++i) {
-    uint8_t component[27];
-    ok = ReadBytes(file, component, 27);
-    if (!ok) break;
+  const uint8_t* bgr = bytes.data() + layout.PaletteOffset;
+  for (size_t i = 0; i < layout.NumPalEntries; ++i)
+    pack->Palette.push_back({bgr[3 * i + 2], bgr[3 * i + 1], bgr[3 * i]});
+  for (const ZRK_COMPONENT& component : layout.Components) {
     PackImage image;
-    image.Title.assign(reinterpret_cast<char*>(component),
-                       strnlen(reinterpret_cast<char*>(component), 15));
-    image.Width = Le32(component + 15);
-    image.Height = Le32(component + 19);
-    uint32_t size = static_cast<uint32_t>(Le32(component + 23));
-    int stride = (image.Width + 3) & ~3;
-    ok = image.Width > 0 && image.Height > 0 && size >= uint32_t(stride * image.Height);
-    std::vector<uint8_t> raw(ok ? size : 0);
-    ok = ok && ReadBytes(file, raw.data(), size);
-    for (int y = 0; ok && y < image.Height; ++y)
-      image.Pixels.insert(image.Pixels.end(), raw.begin() + y * stride,
-                          raw.begin() + y * stride + image.Width);
+    image.Title = component.Title;
+    image.Width = component.Width;
+    image.Height = component.Height;
+    size_t stride = size_t(ZrkRowBytes(component.Width));
+    for (int y = 0; y < component.Height; ++y) {
+      const uint8_t* row = bytes.data() + component.PixelOffset + size_t(y) * stride;
+      image.Pixels.insert(image.Pixels.end(), row, row + component.Width);
+    }
     pack->Images.push_back(image);
   }
-  std::fclose(file);
-  if (!ok) *error = "not a readable sprite pack: " + path;
-  return ok;
+  return true;
 }
 
 Picture::Picture(int width, int height, Rgb fill)
@@ -133,7 +106,13 @@ Picture Picture::Scaled(int factor) const {
 }
 
 bool Picture::Save(const std::string& path, std::string* error) const {
-  return WritePng(path, width_, height_, 3, rgb_, error);
+  host::PNG_PICTURE picture;
+  picture.Width = width_;
+  picture.Height = height_;
+  picture.Pixels = rgb_.data();
+  if (host::WritePng(path, picture, error)) return true;
+  *error = "cannot write " + path + ": " + *error;
+  return false;
 }
 
 }  // namespace preview

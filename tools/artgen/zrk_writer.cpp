@@ -1,60 +1,28 @@
-// Sprite pack writer of the art generator.
+// The art generator's packs: its canvases, in the game's halftone palette,
+// written through the one pack writer.
 #include "tools/artgen/zrk_writer.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 
+#include "gfx/zrk_file.h"
 #include "host/halftone.h"
-
-namespace {
-
-void PutU16(std::vector<uint8_t>& out, unsigned v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-}  // namespace
 
 bool WriteZrk(const std::string& path, const std::vector<std::pair<std::string, Canvas>>& images,
               std::string* error) {
-  std::vector<uint8_t> out;
-  PutU32(out, static_cast<uint32_t>(images.size()));
-  PutU16(out, 256);
-  PutU16(out, 1);
+  std::vector<uint8_t> rgb;
   const PALETTEENTRY* palette = HalftoneEntries();
-  for (int i = 0; i < 256; ++i) {
-    out.push_back(palette[i].peBlue);
-    out.push_back(palette[i].peGreen);
-    out.push_back(palette[i].peRed);
-  }
+  for (int i = 0; i < 256; ++i)
+    rgb.insert(rgb.end(), {palette[i].peRed, palette[i].peGreen, palette[i].peBlue});
+  std::vector<ZRK_IMAGE> pack;
   for (const auto& [title, canvas] : images) {
-    if (title.size() > 14) {
+    if (title.size() > kZrkTitleSize - 1) {
       *error = "title longer than 14 characters: " + title;
       return false;
     }
-    char name[15] = {};
-    std::memcpy(name, title.data(), title.size());
-    out.insert(out.end(), name, name + 15);
-    int stride = (canvas.Width() + 3) & ~3;
-    PutU32(out, static_cast<uint32_t>(canvas.Width()));
-    PutU32(out, static_cast<uint32_t>(canvas.Height()));
-    PutU32(out, static_cast<uint32_t>(stride * canvas.Height()));
-    for (int y = 0; y < canvas.Height(); ++y) {
-      for (int x = 0; x < stride; ++x) out.push_back(x < canvas.Width() ? canvas.At(x, y) : 0);
-    }
+    pack.push_back({title, canvas.Width(), canvas.Height(), canvas.Pixels().data()});
   }
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    *error = "cannot write " + path;
-    return false;
-  }
-  bool ok = std::fwrite(out.data(), 1, out.size(), file) == out.size();
-  ok = std::fclose(file) == 0 && ok;
-  if (!ok) *error = "cannot write " + path;
-  return ok;
+  std::string reason;
+  if (WriteZrkFile(path, ZrkFileBytes(rgb, pack, 1), &reason)) return true;
+  *error = "cannot write " + path + ": " + reason;
+  return false;
 }

@@ -9,14 +9,26 @@
 #include <string>
 #include <vector>
 
+#include "host/png_writer.h"
 #include "tools/artgen/art.h"
-#include "tools/artgen/preview_png.h"
 
 namespace {
 
 bool MakeDirectory(const std::string& path, std::string* error) {
   if (mkdir(path.c_str(), 0755) == 0 || errno == EEXIST) return true;
   *error = "cannot make " + path + ": " + std::strerror(errno);
+  return false;
+}
+
+bool WriteIcon(const std::string& path, int size, std::string* error) {
+  std::vector<uint8_t> rgba = IconRgba(size);
+  host::PNG_PICTURE picture;
+  picture.Width = size;
+  picture.Height = size;
+  picture.Kind = host::PngPixels::Rgba;
+  picture.Pixels = rgba.data();
+  if (host::WritePng(path, picture, error)) return true;
+  *error = "cannot write " + path + ": " + *error;
   return false;
 }
 
@@ -48,7 +60,7 @@ int main(int argc, char** argv) {
     }
     std::string folder = dir + "/" + std::to_string(size) + "x" + std::to_string(size);
     if (!MakeDirectory(folder, &error) ||
-        !preview::WritePng(folder + "/zorvites.png", size, size, 4, IconRgba(size), &error)) {
+        !WriteIcon(folder + "/zorvites.png", size, &error)) {
       std::fprintf(stderr, "icongen: %s\n", error.c_str());
       return 1;
     }

@@ -23,7 +23,7 @@ constexpr int kHorizon = 290;
 }  // namespace
 
 bool WritePreview(const Model& model, const std::string& path, std::string* error) {
-  PreviewScene scene = Flatten(model);
+  PreviewScene scene(model);
   const int rows = (kFrames + kColumns - 1) / kColumns;
   const int width = kColumns * kCrop, height = rows * kCrop;
   std::vector<uint8_t> rgb(size_t(width) * height * 3, 0);

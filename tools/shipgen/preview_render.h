@@ -1,29 +1,32 @@
-// The title view's drawing rules, for previews: the title transform, the
-// perspective divide, the painter's sort, facing test, Lambert light and the
-// scan-line filler, onto a 500 x 500 surface of halftone palette indices.
+// The ship as the title screen draws it, for previews: the model made into the
+// renderer's OBJECT and drawn by the game's own title view onto a 500 x 500
+// surface of halftone palette indices.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "render3d/TYPES.h"
 #include "tools/shipgen/model.h"
 
 constexpr int kPlayfield = 500;
 
-struct PreviewPolygon {
-  std::vector<int> Corners;  // indices into PreviewScene::Points
-  Rgb Color;
-};
+// The whole model as one renderer object: every corner in one array, every
+// face in another, as the model file would give them. The faces keep the
+// painter's order from one frame to the next, as the game's do.
+class PreviewScene {
+ public:
+  explicit PreviewScene(const Model& model);
+  PreviewScene(const PreviewScene&) = delete;
+  PreviewScene& operator=(const PreviewScene&) = delete;
+  OBJECT* Object() { return &object_; }
 
-// The whole model flattened: all corners in one list, all faces in another.
-// `Order` is the painter's order, kept from one frame to the next.
-struct PreviewScene {
-  std::vector<Vec3> Points;
-  std::vector<PreviewPolygon> Polygons;
-  std::vector<int> Order;
+ private:
+  std::vector<VERTEX> vertices_;
+  std::vector<POLYGON> polygons_;
+  std::vector<std::vector<VERTEX*>> corners_;
+  OBJECT object_{};
 };
-
-PreviewScene Flatten(const Model& model);
 
 // Draws one title-view frame with the ship turned by `yAngle` radians over
 // whatever `surface` (kPlayfield * kPlayfield indices) already holds.

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "tools/zrk/names.h"
-#include "tools/zrk/pack_file.h"
+#include "gfx/zrk_file.h"
 #include "tools/zrk/png_io.h"
 #include "tools/zrk/zrk_tool.h"
 
@@ -34,7 +34,7 @@ size_t FirstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>
 int ZrkBuild(const std::string& path, const std::vector<std::string>& pngs, std::ostream& out,
              std::ostream& err) {
   std::vector<INDEXED_IMAGE> pictures(pngs.size());
-  std::vector<PACK_IMAGE> images;
+  std::vector<ZRK_IMAGE> images;
   std::vector<uint8_t> palette;
   for (size_t i = 0; i < pngs.size(); ++i) {
     std::string error, title = TitleFromPath(pngs[i]);
@@ -56,10 +56,10 @@ int ZrkBuild(const std::string& path, const std::vector<std::string>& pngs, std:
           << "); all images of a pack share one palette\n";
       return 1;
     }
-    images.push_back({title, pictures[i].Width, pictures[i].Height, &pictures[i].Pixels});
+    images.push_back({title, pictures[i].Width, pictures[i].Height, pictures[i].Pixels.data()});
   }
   std::string error;
-  if (!WriteWholeFile(path, PackFileBytes(palette, images, 1), &error)) {
+  if (!WriteZrkFile(path, ZrkFileBytes(palette, images, 1), &error)) {
     err << "zrk: " << path << ": " << error << "\n";
     return 1;
   }

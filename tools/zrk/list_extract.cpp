@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/png_writer.h"
 #include "tools/zrk/names.h"
-#include "tools/zrk/pack_file.h"
+#include "gfx/zrk_file.h"
 #include "tools/zrk/png_io.h"
 #include "tools/zrk/zrk_tool.h"
 
@@ -30,7 +31,7 @@ std::string Printable(const std::string& text) {
 bool OpenPack(const std::string& path, std::vector<uint8_t>* bytes, ZRK_PACK* pack,
               std::ostream& err) {
   std::string error;
-  if (ReadPackFile(path, bytes, pack, &error)) return true;
+  if (ReadZrkFile(path, bytes, pack, &error)) return true;
   err << "zrk: " << path << ": " << error << "\n";
   return false;
 }
@@ -57,6 +58,18 @@ INDEXED_IMAGE Picture(const std::vector<uint8_t>& bytes, const ZRK_COMPONENT& co
     image.Pixels.insert(image.Pixels.end(), row, row + component.Width);
   }
   return image;
+}
+
+// Writes one extracted image as an indexed PNG with the pack's palette.
+bool WritePicture(const std::string& path, const INDEXED_IMAGE& image, std::string* error) {
+  host::PNG_PICTURE picture;
+  picture.Width = image.Width;
+  picture.Height = image.Height;
+  picture.Kind = host::PngPixels::Indexed;
+  picture.Pixels = image.Pixels.data();
+  picture.Palette = image.Palette.data();
+  picture.PaletteEntries = int(image.Palette.size() / 3);
+  return host::WritePng(path, picture, error);
 }
 
 }  // namespace
@@ -96,7 +109,7 @@ int ZrkExtract(const std::string& path, const std::string& dir, std::ostream& ou
       err << "zrk: image #" << i << " is empty (" << c.Width << " x " << c.Height
           << "); not extracted\n";
       status = 1;
-    } else if (!WriteIndexedPng(file, Picture(bytes, c, rgb), &error)) {
+    } else if (!WritePicture(file, Picture(bytes, c, rgb), &error)) {
       err << "zrk: " << file << ": " << error << "\n";
       status = 1;
     } else {

@@ -1,4 +1,4 @@
-// Indexed PNG files through libpng's simplified interface, asking for the
+// Indexed PNG files read through libpng's simplified interface, asking for the
 // file's own colour map so that palettes and indices pass through unchanged.
 #include "tools/zrk/png_io.h"
 
@@ -18,21 +18,6 @@ png_image NewImage() {
 }
 
 }  // namespace
-
-bool WriteIndexedPng(const std::string& path, const INDEXED_IMAGE& source, std::string* error) {
-  png_image image = NewImage();
-  image.width = png_uint_32(source.Width);
-  image.height = png_uint_32(source.Height);
-  image.format = PNG_FORMAT_RGB_COLORMAP;
-  image.colormap_entries = png_uint_32(source.Palette.size() / 3);
-  if (!png_image_write_to_file(&image, path.c_str(), 0, source.Pixels.data(), source.Width,
-                               source.Palette.data())) {
-    *error = image.message;
-    png_image_free(&image);
-    return false;
-  }
-  return true;
-}
 
 // Transparency in the file is not wanted here; asking for an alpha channel in
 // the colour map keeps libpng from blending the colours of transparent entries.

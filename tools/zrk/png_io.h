@@ -1,5 +1,5 @@
-// Indexed-colour PNG files for the pack tool: one palette index per pixel and
-// the palette as red, green, blue triples, both kept exactly as stored.
+// Indexed-colour PNG files as the pack tool reads them: one palette index per
+// pixel and the palette as red, green, blue triples, both kept exactly as stored.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +12,6 @@ struct INDEXED_IMAGE {
   std::vector<uint8_t> Pixels;   // Width * Height indices, top row first, no padding
   std::vector<uint8_t> Palette;  // red, green, blue per entry; 1 to 256 entries
 };
-
-// Writes the image with its palette (which must cover every index used).
-// False with the reason in *error.
-bool WriteIndexedPng(const std::string& path, const INDEXED_IMAGE& image, std::string* error);
 
 // Reads a palette-based PNG of any bit depth. Any other kind of PNG, or a
 // file that is not a PNG, gives false with the reason in *error.

@@ -1,5 +1,5 @@
-// Reading and writing whole sprite-pack files for the tool.
-#include "tools/zrk/pack_file.h"
+// Reading and writing whole sprite-pack files.
+#include "gfx/zrk_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -18,8 +18,8 @@ void PutU32(std::vector<uint8_t>& out, uint32_t v) {
 
 }  // namespace
 
-bool ReadPackFile(const std::string& path, std::vector<uint8_t>* bytes, ZRK_PACK* pack,
-                  std::string* error) {
+bool ReadZrkFile(const std::string& path, std::vector<uint8_t>* bytes, ZRK_PACK* pack,
+                 std::string* error) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) {
     *error = std::strerror(errno);
@@ -38,15 +38,15 @@ bool ReadPackFile(const std::string& path, std::vector<uint8_t>* bytes, ZRK_PACK
   return ParseZrk(bytes->data(), bytes->size(), pack, error);
 }
 
-std::vector<uint8_t> PackFileBytes(const std::vector<uint8_t>& rgb,
-                                   const std::vector<PACK_IMAGE>& images, uint16_t version) {
+std::vector<uint8_t> ZrkFileBytes(const std::vector<uint8_t>& rgb,
+                                  const std::vector<ZRK_IMAGE>& images, uint16_t version) {
   std::vector<uint8_t> out;
   PutU32(out, uint32_t(images.size()));
   PutU16(out, 256);
   PutU16(out, version);
   for (size_t i = 0; i < 256; ++i)
     for (int c = 2; c >= 0; --c) out.push_back(3 * i + c < rgb.size() ? rgb[3 * i + c] : 0);
-  for (const PACK_IMAGE& image : images) {
+  for (const ZRK_IMAGE& image : images) {
     char title[kZrkTitleSize] = {};
     image.Title.copy(title, kZrkTitleSize - 1);
     out.insert(out.end(), title, title + kZrkTitleSize);
@@ -55,7 +55,7 @@ std::vector<uint8_t> PackFileBytes(const std::vector<uint8_t>& rgb,
     PutU32(out, uint32_t(image.Height));
     PutU32(out, uint32_t(stride * size_t(image.Height)));
     for (int y = 0; y < image.Height; ++y) {
-      const uint8_t* row = image.Pixels->data() + size_t(y) * size_t(image.Width);
+      const uint8_t* row = image.Pixels + size_t(y) * size_t(image.Width);
       out.insert(out.end(), row, row + image.Width);
       out.insert(out.end(), stride - size_t(image.Width), 0);
     }
@@ -63,10 +63,7 @@ std::vector<uint8_t> PackFileBytes(const std::vector<uint8_t>& rgb,
   return out;
 }
 
-// Written beside the target first and renamed over it, so a failed write
-// never leaves half a pack.
-bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes,
-                    std::string* error) {
+bool WriteZrkFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
   std::string temporary = path + ".tmp";
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
   if (!file) {
