@@ -1,4 +1,4 @@
-// Recorded games: the tick count kept from the frame loop's clock reads, and the
+// Recorded games: the tick count the frame loop reports, and the
 // script lines of the inputs, each with the tick a replay must dispatch it before.
 #include "host/recorder.h"
 
@@ -21,10 +21,8 @@ struct Line {
 
 struct Recorder {
   // The tick count, kept in every run.
-  bool Started = false;  // the window's first clock read has been seen
-  int64_t LastTickMs = 0;
   long Ticks = 0;        // ticks run so far
-  bool InTick = false;   // between a tick's clock read and the loop going idle
+  bool InTick = false;   // between a tick's start and the loop going idle
   long LastSlot = 0;     // the latest tick an input or clock line belongs to
   // The recording, when one is written.
   bool Recording = false;
@@ -158,18 +156,7 @@ bool WriteStateFile(const std::string& path) {
   return WriteWholeFile(path, StateDocument(members, RecordedTick()));
 }
 
-void NoteClockRead(DWORD milliseconds) {
-  int64_t now = milliseconds;
-  // The first read, when the window is created, sets the start.
-  if (!gRec.Started) {
-    gRec.Started = true;
-    gRec.LastTickMs = now;
-    return;
-  }
-  // The frame loop's own rule, at the speed it runs at now: a tick runs when
-  // more than HostTickGap() ms have passed since the last one.
-  if (now - gRec.LastTickMs <= HostTickGap()) return;
-  gRec.LastTickMs = now;
+void NoteTickBegins() {
   ++gRec.Ticks;
   gRec.InTick = true;
 }

@@ -26,8 +26,8 @@ long RecordedTick();
 bool WriteStateFile(const std::string& path);
 
 // ---- Hooks of the host's common code -----------------------------------------
-// Every timeGetTime() of the program: its reads in the frame loop count the ticks.
-void NoteClockRead(DWORD milliseconds);
+// The frame loop runs a tick (HostTickBegins): the one count of the game's ticks.
+void NoteTickBegins();
 // Every time() of the program: returns the seconds the game is to see. While
 // recording, one value holds through each tick (and the input before it), so
 // that a replay can set it with one `clock` line.
