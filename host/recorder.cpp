@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "host/backend.h"
-#include "host/headless/state_file.h"
 #include "host/mmsystem.h"
 #include "host/output_file.h"
 #include "host/window.h"
@@ -149,12 +148,6 @@ bool StopRecording() {
 }
 
 long RecordedTick() { return gRec.LastSlot > gRec.Ticks ? gRec.LastSlot : gRec.Ticks; }
-
-bool WriteStateFile(const std::string& path) {
-  std::string members;
-  if (STATE_WRITER writer = StateWriter()) writer(members);
-  return WriteWholeFile(path, StateDocument(members, RecordedTick()));
-}
 
 void NoteTickBegins() {
   ++gRec.Ticks;

@@ -21,10 +21,6 @@ bool StopRecording();
 // input for it has come (a replay's runner shows that tick's clock then).
 long RecordedTick();
 
-// Writes the game's state (--state-out) as the scripted runner does, with
-// RecordedTick() as its tick. False, with the reason on stderr, on failure.
-bool WriteStateFile(const std::string& path);
-
 // ---- Hooks of the host's common code -----------------------------------------
 // The frame loop runs a tick (HostTickBegins): the one count of the game's ticks.
 void NoteTickBegins();
