@@ -142,4 +142,5 @@ extern int Scores[10];
 void StartGame(HWND hWnd, int Level);
 
 // The globals above as JSON members, for scripted runs (--state-out).
-void WriteGameState(std::string& json);
+class HostStateMembers;
+void WriteGameState(HostStateMembers& state);

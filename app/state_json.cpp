@@ -5,12 +5,15 @@
 
 #include "app/Zorvites.h"
 #include "app/utf8.h"
+#include "host/host.h"
 
 namespace {
 
+// The members of a JSON object's body; at the top, those handed to the host.
 class Members {
  public:
-  explicit Members(std::string& out) : out_(out) {}
+  explicit Members(std::string& out) : out_(&out) {}
+  explicit Members(HostStateMembers& host) : host_(&host) {}
 
   Members& Int(const char* name, long long value) { return Raw(name, std::to_string(value)); }
   Members& Bool(const char* name, bool value) { return Raw(name, value ? "true" : "false"); }
@@ -20,17 +23,22 @@ class Members {
     return Raw(name, text);
   }
   Members& Raw(const char* name, const std::string& value) {
-    out_ += first_ ? "" : ", ";
+    if (host_) {
+      host_->Add(name, value);
+      return *this;
+    }
+    *out_ += first_ ? "" : ", ";
     first_ = false;
-    out_ += '"';
-    out_ += name;
-    out_ += "\": ";
-    out_ += value;
+    *out_ += '"';
+    *out_ += name;
+    *out_ += "\": ";
+    *out_ += value;
     return *this;
   }
 
  private:
-  std::string& out_;
+  std::string* out_ = nullptr;
+  HostStateMembers* host_ = nullptr;
   bool first_ = true;
 };
 
@@ -72,8 +80,8 @@ std::string Object(Fill fill) {
 
 }  // namespace
 
-void WriteGameState(std::string& json) {
-  Members top(json);
+void WriteGameState(HostStateMembers& state) {
+  Members top(state);
   top.Raw("Game", Object([](Members& m) {
     m.Int("Status", Game.Status).Int("Divide", Game.Divide).Int("Lives", Game.Lives);
     m.Int("Score", Game.Score).Int("Level", Game.Level);

@@ -372,6 +372,7 @@ LRESULT WndProc(HWND hWindow, UINT message, WPARAM wParam, LPARAM lParam) {
 int AppIdle(HWND hWnd) {
   NewTime = static_cast<int>(timeGetTime());
   if (NewTime - OldTime <= HostTickGap()) return 0;
+  HostTickBegins();
   GetClientRect(hWnd, &WinRect);
 
   if (Game.Status == 0 && !Pause.Paused) PlayBlock(hWnd);

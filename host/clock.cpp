@@ -4,13 +4,8 @@
 #include "host/mmsystem.h"
 #include "host/recorder.h"
 
-// The program's own reads: the host's code takes the backend's clocks directly,
-// so that these are the game's alone (its frame loop's reads count the ticks).
-DWORD timeGetTime() {
-  DWORD milliseconds = host::ActiveBackend().Milliseconds();
-  host::NoteClockRead(milliseconds);
-  return milliseconds;
-}
+// The program's own reads: the host's code takes the backend's clocks directly.
+DWORD timeGetTime() { return host::ActiveBackend().Milliseconds(); }
 
 int64_t HostTime(int64_t* out) {
   int64_t seconds = host::NoteSecondsRead(host::ActiveBackend().Seconds());

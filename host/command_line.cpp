@@ -1,50 +1,155 @@
 // The program's command line: the real window by default, the scripted runner
-// with --headless, and the folders and outputs of a run.
+// with --headless, and the folders and outputs of a run. Each option is one row
+// of kOptions, which both the parser and the usage text read.
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "host/host.h"
 
 namespace {
 
-const char* const kUsage =
-    "Usage: zorvites [OPTIONS]\n"
-    "\n"
-    "Plays Zorvex: Kelmorath in a window. Options:\n"
-    "  --data-dir DIR        read the game's data from DIR\n"
-    "  --config-dir DIR      keep the settings file Zorvites.ini in DIR\n"
-    "  --scale N             window size as N times 500 x 500 (0: fit the screen)\n"
-    "  --fullscreen          start in full screen (Alt+Enter or F11 switch it)\n"
-    "  --windowed            start in a window\n"
-    "  --fit aspect|stretch  keep the picture square, or stretch it over the window\n"
-    "  --integer-scale       show the picture only at whole-number scales\n"
-    "  --no-integer-scale    let the picture take any size\n"
-    "  --filter sharp|nearest\n"
-    "                        between whole scales: enlarge by the whole number and\n"
-    "                        smooth the rest (sharp), or plain nearest pixels\n"
-    "  --no-midi             play no music\n"
-    "  --speed N             ticks per second for this run, 20 to 200 (default: as\n"
-    "                        Zorvites.ini says, else 200; F5 and F6 change it)\n"
-    "  --run-for SECONDS     close the window after this many seconds\n"
-    "  --stats-out FILE      write the tick rate and CPU share of the run to FILE\n"
-    "  --record FILE         record the game as a script that --headless --script replays\n"
-    "  --state-out FILE      write the game's state as JSON when the program ends\n"
-    "  --help                show this text and exit\n"
-    "  --version             show the version and exit\n"
-    "\n"
-    "Scripted runs without a window:\n"
-    "  --headless            run on a virtual clock, input from a script\n"
-    "  --script FILE         the input script (lines of TICK COMMAND ARGS)\n"
-    "  --ticks N             stop after tick N (default: the last scripted tick)\n"
-    "  --events-out FILE     write one line per effect (sounds, music, dialogs...)\n"
-    "  --screenshot-out FILE write the last frame as a 500 x 500 PNG\n"
-    "  --joysticks N         joysticks the scripted host has (default 2)\n"
-    "  --check-invariants    check the game's invariants after every tick; the first\n"
-    "                        broken one ends the run with exit status 3\n";
+// How an option's value is read.
+enum class Kind {
+  Flag,     // no value
+  Text,     // any text but the empty one
+  Choice,   // one of the words of Arg, separated by '|'
+  Number,   // a whole number from Low to High
+  Seconds,  // a number above 0
+  Help,     // shows the usage text and ends the program
+  Version,  // shows the version and ends the program
+};
+
+// Where an option is listed, and whether a run without --headless refuses it.
+enum class Group { Any, Scripted, HeadlessOnly };
+
+// An option's value as read.
+struct Value {
+  std::string Text;
+  long Number = 0;
+  double Seconds = 0;
+};
+
+struct Option {
+  const char* Name;
+  Kind Type;
+  const char* Arg;  // the value's name in the usage text (null for none)
+  long Low;         // a number's range
+  long High;
+  Group Where;
+  const char* Help;  // the usage text, lines separated by '\n'
+  void (*Store)(HostOptions* options, const Value& value);
+};
+
+using O = HostOptions;
+using V = Value;
+
+const Option kOptions[] = {
+    {"--data-dir", Kind::Text, "DIR", 0, 0, Group::Any, "read the game's data from DIR",
+     [](O* o, const V& v) { o->DataDir = v.Text; }},
+    {"--config-dir", Kind::Text, "DIR", 0, 0, Group::Any,
+     "keep the settings file Zorvites.ini in DIR",
+     [](O* o, const V& v) { o->ConfigDir = v.Text; }},
+    {"--scale", Kind::Number, "N", 0, 16, Group::Any,
+     "window size as N times 500 x 500 (0: fit the screen)",
+     [](O* o, const V& v) { o->Scale = static_cast<int>(v.Number); }},
+    {"--fullscreen", Kind::Flag, nullptr, 0, 0, Group::Any,
+     "start in full screen (Alt+Enter or F11 switch it)",
+     [](O* o, const V&) { o->Fullscreen = 1; }},
+    {"--windowed", Kind::Flag, nullptr, 0, 0, Group::Any, "start in a window",
+     [](O* o, const V&) { o->Fullscreen = 0; }},
+    {"--fit", Kind::Choice, "aspect|stretch", 0, 0, Group::Any,
+     "keep the picture square, or stretch it over the window",
+     [](O* o, const V& v) { o->Fit = v.Text; }},
+    {"--integer-scale", Kind::Flag, nullptr, 0, 0, Group::Any,
+     "show the picture only at whole-number scales",
+     [](O* o, const V&) { o->IntegerScale = 1; }},
+    {"--no-integer-scale", Kind::Flag, nullptr, 0, 0, Group::Any, "let the picture take any size",
+     [](O* o, const V&) { o->IntegerScale = 0; }},
+    {"--filter", Kind::Choice, "sharp|nearest", 0, 0, Group::Any,
+     "between whole scales: enlarge by the whole number and\n"
+     "smooth the rest (sharp), or plain nearest pixels",
+     [](O* o, const V& v) { o->Filter = v.Text; }},
+    {"--no-midi", Kind::Flag, nullptr, 0, 0, Group::Any, "play no music",
+     [](O* o, const V&) { o->NoMidi = true; }},
+    {"--speed", Kind::Number, "N", 20, 200, Group::Any,
+     "ticks per second for this run, 20 to 200 (default: as\n"
+     "Zorvites.ini says, else 200; F5 and F6 change it)",
+     [](O* o, const V& v) { o->Speed = static_cast<int>(v.Number); }},
+    {"--run-for", Kind::Seconds, "SECONDS", 0, 0, Group::Any,
+     "close the window after this many seconds",
+     [](O* o, const V& v) { o->RunSeconds = v.Seconds; }},
+    {"--stats-out", Kind::Text, "FILE", 0, 0, Group::Any,
+     "write the tick rate and CPU share of the run to FILE",
+     [](O* o, const V& v) { o->StatsOut = v.Text; }},
+    {"--record", Kind::Text, "FILE", 0, 0, Group::Any,
+     "record the game as a script that --headless --script replays",
+     [](O* o, const V& v) { o->Record = v.Text; }},
+    {"--state-out", Kind::Text, "FILE", 0, 0, Group::Any,
+     "write the game's state as JSON when the program ends",
+     [](O* o, const V& v) { o->StateOut = v.Text; }},
+    {"--help", Kind::Help, nullptr, 0, 0, Group::Any, "show this text and exit", nullptr},
+    {"--version", Kind::Version, nullptr, 0, 0, Group::Any, "show the version and exit", nullptr},
+    {"--headless", Kind::Flag, nullptr, 0, 0, Group::Scripted,
+     "run on a virtual clock, input from a script",
+     [](O* o, const V&) { o->Headless = true; }},
+    {"--script", Kind::Text, "FILE", 0, 0, Group::HeadlessOnly,
+     "the input script (lines of TICK COMMAND ARGS)",
+     [](O* o, const V& v) { o->ScriptFile = v.Text; }},
+    {"--ticks", Kind::Number, "N", 0, 858993459L, Group::HeadlessOnly,
+     "stop after tick N (default: the last scripted tick)",
+     [](O* o, const V& v) { o->Ticks = v.Number; }},
+    {"--events-out", Kind::Text, "FILE", 0, 0, Group::HeadlessOnly,
+     "write one line per effect (sounds, music, dialogs...)",
+     [](O* o, const V& v) { o->EventsOut = v.Text; }},
+    {"--screenshot-out", Kind::Text, "FILE", 0, 0, Group::Scripted,
+     "write the last frame as a 500 x 500 PNG",
+     [](O* o, const V& v) { o->ScreenshotOut = v.Text; }},
+    {"--joysticks", Kind::Number, "N", 0, 16, Group::Scripted,
+     "joysticks the scripted host has (default 2)",
+     [](O* o, const V& v) { o->Joysticks = static_cast<int>(v.Number); }},
+    {"--check-invariants", Kind::Flag, nullptr, 0, 0, Group::HeadlessOnly,
+     "check the game's invariants after every tick; the first\n"
+     "broken one ends the run with exit status 3",
+     [](O* o, const V&) { o->CheckInvariants = true; }},
+};
+
+constexpr size_t kOptionCount = sizeof kOptions / sizeof kOptions[0];
+
+// The usage text's column where the help of each option starts.
+constexpr size_t kHelpColumn = 24;
+
+// One option in the usage text: its name and value, then its help from
+// kHelpColumn on (on the next line when the name reaches that far).
+std::string UsageLines(const Option& option) {
+  std::string head = std::string("  ") + option.Name;
+  if (option.Arg) head += std::string(" ") + option.Arg;
+  const std::string indent(kHelpColumn, ' ');
+  std::string out = head.size() < kHelpColumn ? head + std::string(kHelpColumn - head.size(), ' ')
+                                              : head + "\n" + indent;
+  for (const char* c = option.Help; *c; ++c) out += *c == '\n' ? "\n" + indent : std::string(1, *c);
+  return out + "\n";
+}
+
+std::string Usage() {
+  std::string text =
+      "Usage: zorvites [OPTIONS]\n"
+      "\n"
+      "Plays Zorvex: Kelmorath in a window. Options:\n";
+  bool scripted = false;
+  for (const Option& option : kOptions) {
+    if (option.Where != Group::Any && !scripted) {
+      text += "\nScripted runs without a window:\n";
+      scripted = true;
+    }
+    text += UsageLines(option);
+  }
+  return text;
+}
 
 bool Fail(const std::string& message, int* exitCode) {
   std::fprintf(stderr, "zorvites: %s\nTry 'zorvites --help' for the options.\n",
@@ -70,6 +175,24 @@ bool ParseSeconds(const std::string& text, double* value) {
   if (*end != '\0' || !std::isfinite(parsed) || parsed <= 0) return false;
   *value = parsed;
   return true;
+}
+
+// The words of a choice: "'a' or 'b'" when `text` is one of them, else empty.
+std::string RefusedChoice(const char* words, const std::string& text) {
+  std::vector<std::string> list(1);
+  for (const char* c = words; *c; ++c) {
+    if (*c == '|') {
+      list.emplace_back();
+    } else {
+      list.back() += *c;
+    }
+  }
+  std::string said;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i] == text) return "";
+    said += (i == 0 ? "'" : i + 1 == list.size() ? " or '" : ", '") + list[i] + "'";
+  }
+  return said;
 }
 
 // Reads the option's value, from "--name=value" or the next argument.
@@ -98,69 +221,55 @@ class Arguments {
   int index_ = 1;
 };
 
-enum class Kind { Flag, Text, Number, Seconds };
-
-struct OptionDef {
-  const char* Name;
-  Kind Type;
-  long Low;
-  long High;
-};
-
-const OptionDef kOptions[] = {
-    {"--headless", Kind::Flag, 0, 0},       {"--no-midi", Kind::Flag, 0, 0},
-    {"--script", Kind::Text, 0, 0},         {"--ticks", Kind::Number, 0, 858993459L},
-    {"--state-out", Kind::Text, 0, 0},      {"--events-out", Kind::Text, 0, 0},
-    {"--screenshot-out", Kind::Text, 0, 0}, {"--data-dir", Kind::Text, 0, 0},
-    {"--config-dir", Kind::Text, 0, 0},     {"--joysticks", Kind::Number, 0, 16},
-    {"--scale", Kind::Number, 0, 16},       {"--run-for", Kind::Seconds, 0, 0},
-    {"--stats-out", Kind::Text, 0, 0},      {"--check-invariants", Kind::Flag, 0, 0},
-    {"--fullscreen", Kind::Flag, 0, 0},     {"--windowed", Kind::Flag, 0, 0},
-    {"--fit", Kind::Text, 0, 0},            {"--integer-scale", Kind::Flag, 0, 0},
-    {"--no-integer-scale", Kind::Flag, 0, 0}, {"--filter", Kind::Text, 0, 0},
-    {"--record", Kind::Text, 0, 0},         {"--speed", Kind::Number, 20, 200},
-};
-
-const OptionDef* FindOption(const std::string& name) {
-  for (const OptionDef& option : kOptions) {
+const Option* FindOption(const std::string& name) {
+  for (const Option& option : kOptions) {
     if (name == option.Name) return &option;
   }
   return nullptr;
 }
 
-void Store(const std::string& name, const std::string& text, long number, double seconds,
-           HostOptions* options) {
-  if (name == "--headless") options->Headless = true;
-  if (name == "--no-midi") options->NoMidi = true;
-  if (name == "--script") options->ScriptFile = text;
-  if (name == "--ticks") options->Ticks = number;
-  if (name == "--state-out") options->StateOut = text;
-  if (name == "--events-out") options->EventsOut = text;
-  if (name == "--screenshot-out") options->ScreenshotOut = text;
-  if (name == "--data-dir") options->DataDir = text;
-  if (name == "--config-dir") options->ConfigDir = text;
-  if (name == "--joysticks") options->Joysticks = static_cast<int>(number);
-  if (name == "--scale") options->Scale = static_cast<int>(number);
-  if (name == "--run-for") options->RunSeconds = seconds;
-  if (name == "--stats-out") options->StatsOut = text;
-  if (name == "--check-invariants") options->CheckInvariants = true;
-  if (name == "--record") options->Record = text;
-  if (name == "--speed") options->Speed = static_cast<int>(number);
-  if (name == "--fullscreen" || name == "--windowed") options->Fullscreen = name == "--fullscreen";
-  if (name == "--fit") options->Fit = text;
-  if (name == "--filter") options->Filter = text;
-  if (name == "--integer-scale" || name == "--no-integer-scale") {
-    options->IntegerScale = name == "--integer-scale";
+// Reads the value `option` takes into *value; false, with the reason said, when
+// it is missing or not one the option takes.
+bool ReadValue(const Option& option, Arguments& args, bool hasInline, Value* value,
+               int* exitCode) {
+  const std::string name = option.Name;
+  if (option.Type == Kind::Flag) {
+    return hasInline ? Fail("option '" + name + "' takes no value", exitCode) : true;
   }
+  if (!hasInline && !args.Value(&value->Text)) {
+    return Fail("option '" + name + "' needs a value", exitCode);
+  }
+  const std::string& text = value->Text;
+  if ((option.Type == Kind::Text || option.Type == Kind::Choice) && text.empty()) {
+    return Fail("option '" + name + "' needs a value", exitCode);
+  }
+  if (option.Type == Kind::Number && !ParseLong(text, option.Low, option.High, &value->Number)) {
+    return Fail("option '" + name + "' needs a whole number from " + std::to_string(option.Low) +
+                    " to " + std::to_string(option.High) + ", not '" + text + "'",
+                exitCode);
+  }
+  if (option.Type == Kind::Seconds && !ParseSeconds(text, &value->Seconds)) {
+    return Fail("option '" + name + "' needs a number of seconds above 0, not '" + text + "'",
+                exitCode);
+  }
+  if (option.Type == Kind::Choice) {
+    std::string words = RefusedChoice(option.Arg, text);
+    if (!words.empty()) {
+      return Fail("option '" + name + "' needs " + words + ", not '" + text + "'", exitCode);
+    }
+  }
+  return true;
 }
 
 // Options that only a scripted run reads.
-bool CheckHeadlessOnly(const HostOptions& options, int* exitCode) {
+bool CheckHeadlessOnly(const HostOptions& options, const std::vector<bool>& given,
+                       int* exitCode) {
   if (options.Headless) return true;
-  if (!options.ScriptFile.empty()) return Fail("--script needs --headless", exitCode);
-  if (options.Ticks >= 0) return Fail("--ticks needs --headless", exitCode);
-  if (!options.EventsOut.empty()) return Fail("--events-out needs --headless", exitCode);
-  if (options.CheckInvariants) return Fail("--check-invariants needs --headless", exitCode);
+  for (size_t i = 0; i < kOptionCount; ++i) {
+    if (given[i] && kOptions[i].Where == Group::HeadlessOnly) {
+      return Fail(std::string(kOptions[i].Name) + " needs --headless", exitCode);
+    }
+  }
   return true;
 }
 
@@ -169,52 +278,28 @@ bool CheckHeadlessOnly(const HostOptions& options, int* exitCode) {
 bool HostParseCommandLine(int argc, char** argv, HostOptions* options, int* exitCode) {
   *exitCode = 0;
   Arguments args(argc, argv);
-  std::string name, value;
+  std::vector<bool> given(kOptionCount, false);
+  std::string name, inlineValue;
   bool hasInline = false;
-  while (args.Next(&name, &value, &hasInline)) {
-    if (name == "--help" || name == "-h") {
-      std::fputs(kUsage, stdout);
-      return false;
-    }
-    if (name == "--version") {
-      std::printf("zorvites %s\n", ZORVITES_VERSION);
-      return false;
-    }
-    const OptionDef* option = FindOption(name);
+  while (args.Next(&name, &inlineValue, &hasInline)) {
+    const Option* option = FindOption(name == "-h" ? "--help" : name);
     if (!option && name.compare(0, 1, "-") != 0) {
       return Fail("unexpected argument '" + name + "'", exitCode);
     }
     if (!option) return Fail("unknown option '" + name + "'", exitCode);
-    if (option->Type == Kind::Flag) {
-      if (hasInline) return Fail("option '" + name + "' takes no value", exitCode);
-      Store(name, "", 0, 0, options);
-      continue;
+    if (option->Type == Kind::Help) {
+      std::fputs(Usage().c_str(), stdout);
+      return false;
     }
-    if (!hasInline && !args.Value(&value)) {
-      return Fail("option '" + name + "' needs a value", exitCode);
+    if (option->Type == Kind::Version) {
+      std::printf("zorvites %s\n", ZORVITES_VERSION);
+      return false;
     }
-    long number = 0;
-    double seconds = 0;
-    if (option->Type == Kind::Text && value.empty()) {
-      return Fail("option '" + name + "' needs a value", exitCode);
-    }
-    if (option->Type == Kind::Number && !ParseLong(value, option->Low, option->High, &number)) {
-      return Fail("option '" + name + "' needs a whole number from " +
-                      std::to_string(option->Low) + " to " + std::to_string(option->High) +
-                      ", not '" + value + "'",
-                  exitCode);
-    }
-    if (option->Type == Kind::Seconds && !ParseSeconds(value, &seconds)) {
-      return Fail("option '" + name + "' needs a number of seconds above 0, not '" + value + "'",
-                  exitCode);
-    }
-    if (name == "--fit" && value != "aspect" && value != "stretch") {
-      return Fail("option '--fit' needs 'aspect' or 'stretch', not '" + value + "'", exitCode);
-    }
-    if (name == "--filter" && value != "sharp" && value != "nearest") {
-      return Fail("option '--filter' needs 'sharp' or 'nearest', not '" + value + "'", exitCode);
-    }
-    Store(name, value, number, seconds, options);
+    Value value;
+    value.Text = inlineValue;
+    if (!ReadValue(*option, args, hasInline, &value, exitCode)) return false;
+    option->Store(options, value);
+    given[static_cast<size_t>(option - kOptions)] = true;
   }
-  return CheckHeadlessOnly(*options, exitCode);
+  return CheckHeadlessOnly(*options, given, exitCode);
 }

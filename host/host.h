@@ -44,8 +44,6 @@ int HostStart(const HostOptions& options);
 // program's exit status.
 int HostFinish(int exitCode);
 
-// The game's globals as JSON members (`"Name": value` pairs separated by commas),
-// written by the program for --state-out.
 namespace host {
 class Backend;
 }
@@ -56,7 +54,18 @@ class Backend;
 typedef std::unique_ptr<host::Backend> (*WINDOW_BACKEND_MAKER)(const HostOptions& options);
 void HostSetWindowBackend(WINDOW_BACKEND_MAKER maker);
 
-typedef void (*STATE_WRITER)(std::string& json);
+// Takes the game's state for --state-out one top-level member at a time: its
+// name (letters and digits, written as given) and its value, already JSON.
+class HostStateMembers {
+ public:
+  virtual void Add(const char* name, const std::string& value) = 0;
+
+ protected:
+  ~HostStateMembers() = default;
+};
+
+// The game's globals, handed over as members by the program for --state-out.
+typedef void (*STATE_WRITER)(HostStateMembers& members);
 void HostSetStateWriter(STATE_WRITER writer);
 
 // The game's invariant check: null when its state is sound, else a short text

@@ -139,6 +139,8 @@ BOOL WaitMessage() {
   return TRUE;
 }
 
+void HostTickBegins() { host::NoteTickBegins(); }
+
 void HostIdleUntil(DWORD dueMs) {
   host::NoteIdle();
   host::ActiveBackend().IdleUntil(dueMs);

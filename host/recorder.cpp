@@ -1,4 +1,4 @@
-// Recorded games: the tick count kept from the frame loop's clock reads, and the
+// Recorded games: the tick count the frame loop reports, and the
 // script lines of the inputs, each with the tick a replay must dispatch it before.
 #include "host/recorder.h"
 
@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "host/backend.h"
-#include "host/headless/state_file.h"
 #include "host/mmsystem.h"
 #include "host/output_file.h"
 #include "host/window.h"
@@ -21,10 +20,8 @@ struct Line {
 
 struct Recorder {
   // The tick count, kept in every run.
-  bool Started = false;  // the window's first clock read has been seen
-  int64_t LastTickMs = 0;
   long Ticks = 0;        // ticks run so far
-  bool InTick = false;   // between a tick's clock read and the loop going idle
+  bool InTick = false;   // between a tick's start and the loop going idle
   long LastSlot = 0;     // the latest tick an input or clock line belongs to
   // The recording, when one is written.
   bool Recording = false;
@@ -152,24 +149,7 @@ bool StopRecording() {
 
 long RecordedTick() { return gRec.LastSlot > gRec.Ticks ? gRec.LastSlot : gRec.Ticks; }
 
-bool WriteStateFile(const std::string& path) {
-  std::string members;
-  if (STATE_WRITER writer = StateWriter()) writer(members);
-  return WriteWholeFile(path, StateDocument(members, RecordedTick()));
-}
-
-void NoteClockRead(DWORD milliseconds) {
-  int64_t now = milliseconds;
-  // The first read, when the window is created, sets the start.
-  if (!gRec.Started) {
-    gRec.Started = true;
-    gRec.LastTickMs = now;
-    return;
-  }
-  // The frame loop's own rule, at the speed it runs at now: a tick runs when
-  // more than HostTickGap() ms have passed since the last one.
-  if (now - gRec.LastTickMs <= HostTickGap()) return;
-  gRec.LastTickMs = now;
+void NoteTickBegins() {
   ++gRec.Ticks;
   gRec.InTick = true;
 }

@@ -21,13 +21,9 @@ bool StopRecording();
 // input for it has come (a replay's runner shows that tick's clock then).
 long RecordedTick();
 
-// Writes the game's state (--state-out) as the scripted runner does, with
-// RecordedTick() as its tick. False, with the reason on stderr, on failure.
-bool WriteStateFile(const std::string& path);
-
 // ---- Hooks of the host's common code -----------------------------------------
-// Every timeGetTime() of the program: its reads in the frame loop count the ticks.
-void NoteClockRead(DWORD milliseconds);
+// The frame loop runs a tick (HostTickBegins): the one count of the game's ticks.
+void NoteTickBegins();
 // Every time() of the program: returns the seconds the game is to see. While
 // recording, one value holds through each tick (and the input before it), so
 // that a replay can set it with one `clock` line.

@@ -121,6 +121,9 @@ BOOL WaitMessage();
 // scripted host moves its virtual clock on to the next tick.
 void HostIdleUntil(DWORD dueMs);
 
+// The frame loop runs a tick now: the host counts the game's ticks by this call.
+void HostTickBegins();
+
 // The frame loop's pace: a tick runs when more than this many milliseconds
 // have passed since the last one. 4 at the default speed of 200 ticks per
 // second; the player's choice of speed (host/game_speed.h) makes it longer.

@@ -9,9 +9,9 @@
 #include "host/backend.h"
 #include "host/game_speed.h"
 #include "host/headless/script.h"
-#include "host/headless/state_file.h"
 #include "host/output_file.h"
 #include "host/recorder.h"
+#include "host/state_file.h"
 #include "host/surface_png.h"
 #include "host/window.h"
 
@@ -242,9 +242,7 @@ bool HeadlessBackend::WriteOutputs() {
   if (outputsWritten_) return !outputsFailed_;
   outputsWritten_ = true;
   if (!options_.StateOut.empty()) {
-    std::string members;
-    if (STATE_WRITER writer = StateWriter()) writer(members);
-    if (!WriteWholeFile(options_.StateOut, StateDocument(members, step_))) outputsFailed_ = true;
+    if (!WriteStateFile(options_.StateOut, step_)) outputsFailed_ = true;
   }
   if (!options_.ScreenshotOut.empty()) {
     // Before the first present the window shows black.

@@ -35,6 +35,7 @@
 #include "host/sdl/screenshots.h"
 #include "host/sdl/title_note.h"
 #include "host/sdl/video_mode.h"
+#include "host/state_file.h"
 #include "host/view_fit.h"
 #include "host/window.h"
 
@@ -409,7 +410,7 @@ void SdlBackend::RunDialog(DialogRun& dialog) {
 
 int SdlBackend::Finish(int exitCode) {
   // The game's state as it ends, as a replay of its recording must end too.
-  if (!options_.StateOut.empty() && !WriteStateFile(options_.StateOut)) exitCode = 1;
+  if (!options_.StateOut.empty() && !WriteStateFile(options_.StateOut, RecordedTick())) exitCode = 1;
   if (!options_.StatsOut.empty()) {
     sdl::RunStats::ScreenFigures figures{screen_.FramesShown(), screen_.DrawSeconds(),
                                          screen_.RendererName()};

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/backend.h"
-#include "host/headless/state_file.h"
+#include "host/state_file.h"
 #include "host/mmsystem.h"
 #include "host/profile.h"
 #include "host/window.h"
@@ -163,21 +163,23 @@ TEST_F(HeadlessBackend, EventsAreStampedWithTheirTick) {
   std::remove(options.EventsOut.c_str());
 }
 
-void WriteMembers(std::string& json) {
-  json += "\"A\": {\"x\": 1, \"y\": [1, 2]}, \"Names\": [\"a, b\", \"{\\\"q\\\"\"], \"B\": 3";
+void WriteMembers(HostStateMembers& state) {
+  state.Add("A", "{\"x\": 1, \"y\": [1, 2]}");
+  state.Add("Names", "[\"a, b\", \"{\\\"q\\\"\"]");
+  state.Add("B", "3");
 }
 
 TEST_F(HeadlessBackend, StateFileHasOneMemberPerLineAndTheTick) {
-  std::string document = host::StateDocument(
-      "\"A\": {\"x\": 1, \"y\": [1, 2]}, \"Names\": [\"a, b\", \"{\\\"q\\\"\"], \"B\": 3", 7);
-  EXPECT_EQ(document,
+  host::StateDocument document;
+  WriteMembers(document);
+  EXPECT_EQ(document.Text(7),
             "{\n"
             "  \"A\": {\"x\": 1, \"y\": [1, 2]},\n"
             "  \"Names\": [\"a, b\", \"{\\\"q\\\"\"],\n"
             "  \"B\": 3,\n"
             "  \"Tick\": 7\n"
             "}\n");
-  EXPECT_EQ(host::StateDocument("", 0), "{\n  \"Tick\": 0\n}\n");
+  EXPECT_EQ(host::StateDocument().Text(0), "{\n  \"Tick\": 0\n}\n");
 
   HostOptions options;
   options.StateOut = testing::TempDir() + "headless_backend_state.json";

@@ -149,8 +149,20 @@ class Recorder : public ::testing::Test {
     host::StartRecording("", false);
     std::remove(path_.c_str());
   }
-  // The frame loop's read of the clock at `ms`, as AppIdle makes it.
-  void ClockAt(DWORD ms) { host::NoteClockRead(ms); }
+  // The frame loop's idle call with the clock at `ms`, as AppIdle makes it: the
+  // first one (the window's creation) sets the start; after it a tick runs when
+  // more than HostTickGap() ms have passed since the last one.
+  void ClockAt(DWORD ms) {
+    backend_->Now = ms;
+    DWORD now = timeGetTime();
+    if (started_ && now - lastTick_ <= DWORD(HostTickGap())) return;
+    if (started_) HostTickBegins();
+    started_ = true;
+    lastTick_ = now;
+  }
+
+  bool started_ = false;
+  DWORD lastTick_ = 0;
 
   testing_host::InstalledBackend backend_;
   std::string path_;
@@ -222,6 +234,28 @@ TEST_F(Recorder, CountsTicksAtTheSpeedTheLoopRuns) {
   EXPECT_EQ(CommandLines(ReadAll(path_)),
             (std::vector<std::string>{"1 clock 1700000000", "1 key LEFT", "2 key SPACE",
                                       "4 key RIGHT", "4 clock 1700000000"}));
+}
+
+// A read of the clock that is not the frame loop's (here at the end of a tick
+// whose work took 5 ms) counts no tick: the ticks are the ones the loop runs.
+TEST_F(Recorder, CountsOnlyTheTicksTheLoopRuns) {
+  ClockAt(100);
+  ClockAt(105);  // tick 1
+  backend_->Now = 110;
+  timeGetTime();
+  host::RecordDialogAction(host::DialogAction::Click, 1, "");
+  host::NoteIdle();
+  host::RecordWindowMessage(WM_KEYDOWN, VK_LEFT, 1);
+  ClockAt(111);  // tick 2
+  host::NoteIdle();
+  ClockAt(115);
+  host::NoteIdle();
+  host::RecordWindowMessage(WM_KEYDOWN, VK_RIGHT, 1);
+  EXPECT_EQ(host::RecordedTick(), 3);
+  host::StopRecording();
+  EXPECT_EQ(CommandLines(ReadAll(path_)),
+            (std::vector<std::string>{"1 clock 1700000000", "1 dialog click 1", "2 key LEFT",
+                                      "3 key RIGHT", "3 clock 1700000000"}));
 }
 
 TEST_F(Recorder, EndsAtTheLastTickRunAndPausesForTheRunnersOwnActions) {
