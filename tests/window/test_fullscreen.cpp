@@ -22,21 +22,6 @@ namespace {
 
 using namespace window_run;
 
-struct Geometry {
-  int Width = 0;
-  int Height = 0;
-};
-
-Geometry WindowGeometry(const std::string& window) {
-  std::string text = Capture("xdotool getwindowgeometry " + window + " 2>/dev/null");
-  Geometry geometry;
-  size_t at = text.find("Geometry: ");
-  if (at != std::string::npos) {
-    std::sscanf(text.c_str() + at, "Geometry: %dx%d", &geometry.Width, &geometry.Height);
-  }
-  return geometry;
-}
-
 // Polls until the window has the size `wanted` says it must; false after `seconds`.
 template <typename Wanted>
 bool WaitForGeometry(const std::string& window, Wanted wanted, double seconds, Geometry* seen) {

@@ -13,32 +13,17 @@ namespace {
 
 using namespace window_run;
 
-struct Size {
-  int Width = 0;
-  int Height = 0;
-};
-
-Size ScreenSize() {
+Geometry ScreenSize() {
   std::string text = Capture("xdpyinfo 2>/dev/null | grep dimensions");
-  Size size;
+  Geometry size;
   std::sscanf(text.c_str(), " dimensions: %dx%d", &size.Width, &size.Height);
-  return size;
-}
-
-Size WindowSize(const std::string& window) {
-  std::string text = Capture("xdotool getwindowgeometry " + window + " 2>/dev/null");
-  Size size;
-  size_t at = text.find("Geometry: ");
-  if (at != std::string::npos) {
-    std::sscanf(text.c_str() + at, "Geometry: %dx%d", &size.Width, &size.Height);
-  }
   return size;
 }
 
 class OpeningTest : public WindowFixture {};
 
 TEST_F(OpeningTest, AScaleTooLargeForTheScreenIsLoweredAndSaidSo) {
-  Size screen = ScreenSize();
+  Geometry screen = ScreenSize();
   ASSERT_GT(screen.Width, 0);
   // Well beyond any screen the tests run on.
   Program program(Command({"--scale", "5"}), dir_ + "/run.log");
@@ -46,7 +31,7 @@ TEST_F(OpeningTest, AScaleTooLargeForTheScreenIsLoweredAndSaidSo) {
   std::string window = FindWindow(20);
   ASSERT_FALSE(window.empty()) << program.Describe();
   WaitMs(500);
-  Size size = WindowSize(window);
+  Geometry size = WindowGeometry(window);
   EXPECT_GT(size.Width, 0);
   EXPECT_LE(size.Width, screen.Width);
   EXPECT_LE(size.Height, screen.Height);

@@ -70,6 +70,23 @@ inline std::string Capture(const std::string& command) {
   return out;
 }
 
+// A window's or the screen's size in pixels.
+struct Geometry {
+  int Width = 0;
+  int Height = 0;
+};
+
+// The size of `window` (an X window id) as xdotool reports it; zero when unknown.
+inline Geometry WindowGeometry(const std::string& window) {
+  std::string text = Capture("xdotool getwindowgeometry " + window + " 2>/dev/null");
+  Geometry geometry;
+  size_t at = text.find("Geometry: ");
+  if (at != std::string::npos) {
+    std::sscanf(text.c_str() + at, "Geometry: %dx%d", &geometry.Width, &geometry.Height);
+  }
+  return geometry;
+}
+
 // The program as a child in its own process group, so that a message box it
 // forks dies with it. Whatever is still running at the end is killed.
 class Program {
