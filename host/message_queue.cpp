@@ -1,15 +1,14 @@
 // The message queue of the main thread: posting (from any thread), polling,
-// dispatching and sending, the quit message and the idle wait.
+// the quit message and the idle wait. Delivery to windows is host/window.cpp's.
 #include "host/message_queue.h"
 
 #include <deque>
 #include <mutex>
 
 #include "host/backend.h"
-#include "host/dialog_stack.h"
 #include "host/mci.h"
+#include "host/messages.h"
 #include "host/recorder.h"
-#include "host/window.h"
 
 namespace host {
 namespace {
@@ -48,12 +47,6 @@ bool TakeMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, bool rem
   return true;
 }
 
-bool QueueIdle() {
-  Queue& queue = TheQueue();
-  std::lock_guard<std::mutex> hold(queue.Lock);
-  return queue.Messages.empty() && !queue.QuitPosted;
-}
-
 void Push(const MSG& msg) {
   Queue& queue = TheQueue();
   std::lock_guard<std::mutex> hold(queue.Lock);
@@ -61,6 +54,12 @@ void Push(const MSG& msg) {
 }
 
 }  // namespace
+
+bool QueueIdle() {
+  Queue& queue = TheQueue();
+  std::lock_guard<std::mutex> hold(queue.Lock);
+  return queue.Messages.empty() && !queue.QuitPosted;
+}
 
 void ResetQueue() {
   Queue& queue = TheQueue();
@@ -91,26 +90,9 @@ BOOL TranslateMessage(const MSG* msg) {
   return FALSE;
 }
 
-LRESULT DispatchMessageA(const MSG* msg) {
-  if (!msg || !msg->hwnd) return 0;
-  if (msg->hwnd == host::MainWindow()) {
-    host::RecordWindowMessage(msg->message, msg->wParam, msg->lParam);
-  }
-  return SendMessageA(msg->hwnd, msg->message, msg->wParam, msg->lParam);
-}
-
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   host::Push(MSG{window, message, wParam, lParam, host::ActiveBackend().Milliseconds()});
   return TRUE;
-}
-
-LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (window && window == host::MainWindow()) {
-    return host::SendToMainWindow(message, wParam, lParam);
-  }
-  LRESULT result = 0;
-  host::SendToDialog(window, message, wParam, lParam, &result);
-  return result;
 }
 
 void PostQuitMessage(int exitCode) {
@@ -118,25 +100,6 @@ void PostQuitMessage(int exitCode) {
   std::lock_guard<std::mutex> hold(queue.Lock);
   queue.QuitPosted = true;
   queue.QuitCode = exitCode;
-}
-
-LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  (void)wParam;
-  (void)lParam;
-  if (message == WM_CLOSE) DestroyWindow(window);
-  return 0;
-}
-
-BOOL WaitMessage() {
-  // Without a main window nothing could ever arrive.
-  host::Backend& backend = host::ActiveBackend();
-  while (host::QueueIdle() && host::MainWindow()) {
-    backend.PumpInput();
-    host::PollSequencer();
-    if (!host::QueueIdle()) break;
-    backend.IdleUntil(backend.Milliseconds() + 1);
-  }
-  return TRUE;
 }
 
 void HostTickBegins() { host::NoteTickBegins(); }

@@ -1,5 +1,6 @@
-// The one main window: its class, creation and destruction, painting, its
-// client area, resources it loads, focus and parents.
+// The one main window: its class, creation and destruction, delivering
+// messages to it and to open dialogs, painting, its client area, resources it
+// loads, focus and parents.
 #include "host/window.h"
 
 #include <strings.h>
@@ -9,7 +10,9 @@
 
 #include "host/backend.h"
 #include "host/dialog_stack.h"
+#include "host/mci.h"
 #include "host/message_queue.h"
+#include "host/recorder.h"
 #include "host/resource.h"
 #include "host/screen_context.h"
 
@@ -132,6 +135,42 @@ BOOL DestroyWindow(HWND window) {
   host::gMain.Open = false;
   host::gMain.Shown = false;
   host::ActiveBackend().CloseWindow();
+  return TRUE;
+}
+
+LRESULT DispatchMessageA(const MSG* msg) {
+  if (!msg || !msg->hwnd) return 0;
+  if (msg->hwnd == host::MainWindow()) {
+    host::RecordWindowMessage(msg->message, msg->wParam, msg->lParam);
+  }
+  return SendMessageA(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (window && window == host::MainWindow()) {
+    return host::SendToMainWindow(message, wParam, lParam);
+  }
+  LRESULT result = 0;
+  host::SendToDialog(window, message, wParam, lParam, &result);
+  return result;
+}
+
+LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  (void)wParam;
+  (void)lParam;
+  if (message == WM_CLOSE) DestroyWindow(window);
+  return 0;
+}
+
+BOOL WaitMessage() {
+  // Without a main window nothing could ever arrive.
+  host::Backend& backend = host::ActiveBackend();
+  while (host::QueueIdle() && host::MainWindow()) {
+    backend.PumpInput();
+    host::PollSequencer();
+    if (!host::QueueIdle()) break;
+    backend.IdleUntil(backend.Milliseconds() + 1);
+  }
   return TRUE;
 }
 

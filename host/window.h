@@ -3,6 +3,7 @@
 // values the game uses.
 #pragma once
 
+#include "host/messages.h"
 #include "host/types.h"
 
 // Window messages.
@@ -12,7 +13,6 @@
 #define WM_ACTIVATE 0x0006
 #define WM_PAINT 0x000F
 #define WM_CLOSE 0x0010
-#define WM_QUIT 0x0012
 #define WM_KEYDOWN 0x0100
 #define WM_KEYUP 0x0101
 #define WM_INITDIALOG 0x0110
@@ -56,7 +56,6 @@
 #define CW_USEDEFAULT ((int)0x80000000)
 #define SW_SHOWNORMAL 1
 #define SW_SHOW 5
-#define PM_REMOVE 0x0001
 #define IDC_ARROW MAKEINTRESOURCE(32512)
 #define LTGRAY_BRUSH 1
 
@@ -105,29 +104,12 @@ BOOL ShowWindow(HWND window, int cmdShow);
 BOOL UpdateWindow(HWND window);  // sends WM_PAINT at once
 BOOL DestroyWindow(HWND window);  // sends WM_DESTROY, then the window is gone
 
-// The message queue. Polling never blocks. WM_QUIT is returned once the queue
-// holds nothing else after PostQuitMessage.
-BOOL PeekMessageA(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT removeMsg);
-BOOL TranslateMessage(const MSG* msg);
+// Delivering messages to windows: the main window's procedure or an open dialog.
 LRESULT DispatchMessageA(const MSG* msg);
-BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-void PostQuitMessage(int exitCode);
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Returns once a message waits for the main window (at once when there is none).
 BOOL WaitMessage();
-
-// Idle wait of the frame loop: returns when the clock reads at least dueMs or
-// when input is waiting, whichever comes first. The real host sleeps; the
-// scripted host moves its virtual clock on to the next tick.
-void HostIdleUntil(DWORD dueMs);
-
-// The frame loop runs a tick now: the host counts the game's ticks by this call.
-void HostTickBegins();
-
-// The frame loop's pace: a tick runs when more than this many milliseconds
-// have passed since the last one. 4 at the default speed of 200 ticks per
-// second; the player's choice of speed (host/game_speed.h) makes it longer.
-int HostTickGap();
 
 HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);
