@@ -2,7 +2,6 @@
 // step (5 ms at the default speed), input posted from the script, dialogs driven
 // by queued actions, and the run's outputs (events, state, last frame).
 #include <cstdio>
-#include <cstring>
 #include <deque>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "host/output_file.h"
 #include "host/recorder.h"
 #include "host/state_file.h"
+#include "host/surface_copy.h"
 #include "host/surface_png.h"
 #include "host/window.h"
 
@@ -32,14 +32,6 @@ DWORD StepMs(const HostOptions& options) {
 long LastTickOnTheClock(const HostOptions& options) {
   return static_cast<long>(0xFFFFFFFFul / StepMs(options));
 }
-
-// The last frame the program presented: the whole surface and its colour table.
-struct Frame {
-  std::vector<BYTE> Pixels;
-  int Width = 0;
-  int Height = 0;
-  RGBQUAD ColorTable[256] = {};
-};
 
 class HeadlessBackend : public Backend {
  public:
@@ -108,7 +100,7 @@ class HeadlessBackend : public Backend {
   bool scriptedClock_ = false;    // the script holds `clock` commands
   bool clockSet_ = false;         // a `clock` command has run: seconds_ is the clock
   int64_t seconds_ = 0;
-  Frame frame_;
+  SurfaceCopy frame_;  // the last frame the program presented
 };
 
 // The queue is empty: once the current tick has run (and, with
@@ -164,15 +156,7 @@ void HeadlessBackend::EndRun() {
 }
 
 void HeadlessBackend::Present(const SURFACE_VIEW& src, const RECT&, const RECT&) {
-  if (!src.Pixels || !src.ColorTable || src.Width <= 0 || src.Height <= 0) return;
-  frame_.Width = src.Width;
-  frame_.Height = src.Height;
-  frame_.Pixels.resize(static_cast<size_t>(src.Width) * static_cast<size_t>(src.Height));
-  for (int y = 0; y < src.Height; ++y) {
-    std::memcpy(&frame_.Pixels[static_cast<size_t>(y) * static_cast<size_t>(src.Width)],
-                src.Pixels + static_cast<ptrdiff_t>(y) * src.Pitch, static_cast<size_t>(src.Width));
-  }
-  std::memcpy(frame_.ColorTable, src.ColorTable, sizeof frame_.ColorTable);
+  frame_.Take(src);
 }
 
 // Gives the open dialog the queued actions in order until it ends; when they
@@ -250,10 +234,8 @@ bool HeadlessBackend::WriteOutputs() {
       frame_.Width = frame_.Height = kViewSize;
       frame_.Pixels.assign(static_cast<size_t>(kViewSize) * kViewSize, 0);
     }
-    SURFACE_VIEW view{frame_.Pixels.data(), frame_.Width, frame_.Width, frame_.Height,
-                      frame_.ColorTable};
     std::string error;
-    if (!WriteSurfacePng(options_.ScreenshotOut, view, &error)) {
+    if (!WriteSurfacePng(options_.ScreenshotOut, frame_.View(), &error)) {
       std::fprintf(stderr, "zorvites: cannot write '%s': %s\n", options_.ScreenshotOut.c_str(),
                    error.c_str());
       outputsFailed_ = true;
