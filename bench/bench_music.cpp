@@ -23,11 +23,11 @@
 
 namespace {
 
-constexpr double LimitNs = 5e6;  // a change under 5 ms
-constexpr int PerChanges = 100;
-constexpr int MeasuredChanges = 1000;
-constexpr int WarmUpChanges = 3000;   // the heap settles within a few thousand
-constexpr double GrowthLimitKb = 16;  // per 100 changes: allocator slack, not a leak
+constexpr double kLimitNs = 5e6;  // a change under 5 ms
+constexpr int kPerChanges = 100;
+constexpr int kMeasuredChanges = 1000;
+constexpr int kWarmUpChanges = 3000;   // the heap settles within a few thousand
+constexpr double kGrowthLimitKb = 16;  // per 100 changes: allocator slack, not a leak
 
 // The real audio output behind an otherwise silent host.
 class MusicHost : public host::Backend {
@@ -113,7 +113,7 @@ void TuneChangeOurs(benchmark::State& state) {
   }
   seq.StopMIDI(window);
   seq.CloseMIDI(window);
-  state.counters["limit_ns"] = LimitNs;
+  state.counters["limit_ns"] = kLimitNs;
 }
 
 // SDL_mixer's MIDI music: every load makes a synthesizer and loads the font.
@@ -140,17 +140,17 @@ void TuneChangeMemory(benchmark::State& state) {
   if (!Ready(state)) return;
   MCISEQ seq;
   HWND window = reinterpret_cast<HWND>(uintptr_t(1));
-  for (int i = 0; i < WarmUpChanges; ++i) ChangeTune(seq, window, i % 3);
+  for (int i = 0; i < kWarmUpChanges; ++i) ChangeTune(seq, window, i % 3);
   long growth = 0;
   for (auto _ : state) {
     long before = ResidentKb();
-    for (int i = 0; i < MeasuredChanges; ++i) ChangeTune(seq, window, i % 3);
-    growth = (ResidentKb() - before) * PerChanges / MeasuredChanges;
+    for (int i = 0; i < kMeasuredChanges; ++i) ChangeTune(seq, window, i % 3);
+    growth = (ResidentKb() - before) * kPerChanges / kMeasuredChanges;
   }
   seq.StopMIDI(window);
   seq.CloseMIDI(window);
   state.counters["growth_kb"] = double(growth);
-  state.counters["growth_limit_kb"] = GrowthLimitKb;
+  state.counters["growth_limit_kb"] = kGrowthLimitKb;
 }
 
 BENCHMARK(TuneChangeOurs)->Name("TuneChange/ours")->Unit(benchmark::kMicrosecond);

@@ -23,7 +23,7 @@ void Check(const host::MidiSong& song) {
     if (event.Status < 0x80 || (event.Status >= 0xF0 && event.Status != 0xF0)) Fail("bad status");
     if (uint64_t(event.SysexOffset) + event.SysexLength > song.Sysex.size()) Fail("sysex outside");
   }
-  if (song.LengthUs > host::MaxMidiSongUs) Fail("a song longer than the limit");
+  if (song.LengthUs > host::kMaxMidiSongUs) Fail("a song longer than the limit");
 }
 
 }  // namespace

@@ -105,8 +105,8 @@ bool HasAvx2() {
 
 void TransRows(BYTE* dest, ptrdiff_t destPitch, const BYTE* src, ptrdiff_t srcPitch, int width,
                int height, BYTE transColor) {
-  static const TRANS_ROWS fastest = TransRowsForms().back().Rows;
-  fastest(dest, destPitch, src, srcPitch, width, height, transColor);
+  static const TRANS_ROWS kFastest = TransRowsForms().back().Rows;
+  kFastest(dest, destPitch, src, srcPitch, width, height, transColor);
 }
 
 // Slowest first.

@@ -42,12 +42,12 @@ struct HalftoneTable {
 }  // namespace
 
 const PALETTEENTRY* HalftoneEntries() {
-  static const HalftoneTable table;
-  return table.Entries;
+  static const HalftoneTable kTable;
+  return kTable.Entries;
 }
 
-void HalftoneColorTable(RGBQUAD table[256]) {
+void HalftoneColorTable(RGBQUAD kTable[256]) {
   const PALETTEENTRY* entries = HalftoneEntries();
   for (int i = 0; i < 256; ++i)
-    table[i] = RGBQUAD{entries[i].peBlue, entries[i].peGreen, entries[i].peRed, 0};
+    kTable[i] = RGBQUAD{entries[i].peBlue, entries[i].peGreen, entries[i].peRed, 0};
 }

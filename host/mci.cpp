@@ -22,9 +22,9 @@
 namespace host {
 namespace {
 
-constexpr size_t MaxDevices = 32;
-constexpr uintptr_t OpenFlags = MCI_OPEN_TYPE | MCI_OPEN_ELEMENT | MCI_WAIT;
-constexpr uintptr_t WaitFlags = MCI_WAIT | MCI_NOTIFY;
+constexpr size_t kMaxDevices = 32;
+constexpr uintptr_t kOpenFlags = MCI_OPEN_TYPE | MCI_OPEN_ELEMENT | MCI_WAIT;
+constexpr uintptr_t kWaitFlags = MCI_WAIT | MCI_NOTIFY;
 
 enum class Mode { Stopped, Playing, Paused };
 
@@ -185,14 +185,14 @@ MCIERROR ReadTune(const char* name, MidiSong* song) {
 
 MCIERROR Open(uintptr_t flags, MCI_OPEN_PARMS* params) {
   if (!params) return MciNoParameters;
-  if (flags & ~OpenFlags) return MciBadFlags;
+  if (flags & ~kOpenFlags) return MciBadFlags;
   if (!(flags & MCI_OPEN_TYPE) || !(flags & MCI_OPEN_ELEMENT)) return MciMissingParameter;
   if (!params->lpstrDeviceType || strcasecmp(params->lpstrDeviceType, "sequencer") != 0) {
     return MciUnknownDeviceType;
   }
   if (!params->lpstrElementName || !*params->lpstrElementName) return MciMissingParameter;
   if (midiOutGetNumDevs() == 0) return MciNoDevice;
-  if (gDevices.size() >= MaxDevices) return MciTooManyDevices;
+  if (gDevices.size() >= kMaxDevices) return MciTooManyDevices;
   auto song = std::make_shared<MidiSong>();
   if (MCIERROR error = ReadTune(params->lpstrElementName, song.get())) return error;
   while (gNextDevice == 0 || gDevices.count(gNextDevice)) ++gNextDevice;
@@ -245,7 +245,7 @@ MCIERROR Play(MCIDEVICEID id, uintptr_t flags, MCI_PLAY_PARMS* params) {
 MCIERROR Generic(MCIDEVICEID id, UINT message, uintptr_t flags, MCI_GENERIC_PARMS* params) {
   Device* device = Find(id);
   if (!device) return MciInvalidDevice;
-  if (MCIERROR error = CheckFlags(flags, WaitFlags, params)) return error;
+  if (MCIERROR error = CheckFlags(flags, kWaitFlags, params)) return error;
   if (message == MCI_PAUSE) {
     if (device->State == Mode::Playing) {
       device->Paused = Halt(id, *device);

@@ -53,11 +53,11 @@ void ResetSequencer();
 // The sound font to load: $ZORVITES_SOUNDFONT, else the key "SoundFont" of
 // section "Sound" of the settings file, else the system's General MIDI font.
 // The first of them that is a regular file, not empty and not larger than
-// LargestSoundFont; empty when none is.
+// kLargestSoundFont; empty when none is.
 std::string SoundFontPath();
 
 // The largest sound font loaded: the largest General MIDI fonts in use are
 // under a gigabyte, and the synthesizer holds all of one in memory.
-constexpr uint64_t LargestSoundFont = uint64_t(2) << 30;
+constexpr uint64_t kLargestSoundFont = uint64_t(2) << 30;
 
 }  // namespace host

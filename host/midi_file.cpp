@@ -278,7 +278,7 @@ bool Merge(Parsed& parsed, uint32_t division, MidiSong* song, Failure* failure) 
                                      raw.What == Kind::Sysex ? raw.Length : 0});
   }
   double length = clock.At(parsed.LastTick);
-  if (!(length <= double(MaxMidiSongUs))) return failure->Damaged("the song would last over a day");
+  if (!(length <= double(kMaxMidiSongUs))) return failure->Damaged("the song would last over a day");
   song->LengthUs = static_cast<uint64_t>(std::llround(length));
   song->Sysex = std::move(parsed.Sysex);
   return true;
@@ -300,9 +300,9 @@ MidiFileStatus ParseMidiFile(const uint8_t* data, size_t size, MidiSong* song, s
 
 MidiFileStatus ReadMidiFile(const std::string& path, MidiSong* song, std::string* why) {
   std::vector<uint8_t> bytes;
-  DataFileStatus read = ReadDataFile(path, MaxMidiFileBytes, &bytes);
+  DataFileStatus read = ReadDataFile(path, kMaxMidiFileBytes, &bytes);
   if (read.Ok()) return ParseMidiFile(bytes.data(), bytes.size(), song, why);
-  if (why) *why = DataFileReason(read, MaxMidiFileBytes);
+  if (why) *why = DataFileReason(read, kMaxMidiFileBytes);
   switch (read.Fault) {
     case DataFileFault::Missing:
       return MidiFileStatus::NotFound;

@@ -39,8 +39,8 @@ enum class MidiFileStatus {
 };
 
 // The largest file ReadMidiFile accepts, and the longest song.
-constexpr size_t MaxMidiFileBytes = 16u << 20;
-constexpr uint64_t MaxMidiSongUs = 24ull * 3600 * 1000000;
+constexpr size_t kMaxMidiFileBytes = 16u << 20;
+constexpr uint64_t kMaxMidiSongUs = 24ull * 3600 * 1000000;
 
 // Checks `size` bytes at `data` and, when they are a playable Standard MIDI File
 // (format 0 or 1), fills `song`. Never reads outside the bytes given. `why`, when

@@ -21,16 +21,16 @@
 namespace host {
 namespace {
 
-constexpr int MaxAttempts = 1000;  // names tried for one picture before giving up
-constexpr int MaxSide = 16384;     // a larger drawn size is not believed
+constexpr int kMaxAttempts = 1000;  // names tried for one picture before giving up
+constexpr int kMaxSide = 16384;     // a larger drawn size is not believed
 
 // The largest user-dirs.dirs read; the real one is a few hundred bytes.
-constexpr size_t LargestUserDirs = 64 << 10;
+constexpr size_t kLargestUserDirs = 64 << 10;
 
 // The file's text; empty when it is missing, not a regular file or too large.
 std::string ReadSmallFile(const std::string& path) {
   std::string text;
-  if (path.empty() || !ReadDataFile(path, LargestUserDirs, &text).Ok()) return {};
+  if (path.empty() || !ReadDataFile(path, kLargestUserDirs, &text).Ok()) return {};
   return text;
 }
 
@@ -71,7 +71,7 @@ int PlaceWithoutReplacing(const std::string& temp, const std::string& final) {
 // reason in *error.
 std::string CreateTempFile(const std::string& folder, std::string* error) {
   static std::atomic<unsigned> counter{0};
-  for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
+  for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
     std::string path = folder + "/.zorvites-shot-" + std::to_string(getpid()) + "-" +
                        std::to_string(counter++) + ".part";
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -143,7 +143,7 @@ std::string WriteNewPng(const std::string& folder, const std::tm& when, const st
     return {};
   }
   SyncFile(tempPath);
-  for (int attempt = 1; attempt <= MaxAttempts; ++attempt) {
+  for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
     std::string path = folder + "/" + ScreenshotName(when, size, attempt);
     int placed = PlaceWithoutReplacing(tempPath, path);
     if (placed == 0) return path;
@@ -171,7 +171,7 @@ ScreenshotResult SaveScreenshot(const ScreenshotFrame& frame, const std::string&
 
   int srcWidth = frame.Src.right - frame.Src.left, srcHeight = frame.Src.bottom - frame.Src.top;
   int width = frame.DrawnWidth, height = frame.DrawnHeight;
-  bool scaled = width > 0 && height > 0 && width <= MaxSide && height <= MaxSide &&
+  bool scaled = width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
                 (width != srcWidth || height != srcHeight);
   if (!scaled) return result;
   std::vector<uint8_t> pixels = ScaleNearest(whole, frame.Src, width, height);

@@ -8,7 +8,7 @@
 namespace host {
 namespace {
 
-constexpr const char* PicturesKey = "XDG_PICTURES_DIR";
+constexpr const char* kPicturesKey = "XDG_PICTURES_DIR";
 
 std::string TrimmedRight(std::string text) {
   while (!text.empty() && (text.back() == '/' && text.size() > 1)) text.pop_back();
@@ -64,7 +64,7 @@ std::string PicturesDir(const char* xdgPicturesEnv, const std::string& userDirsT
     std::istringstream lines(userDirsText);
     std::string line, value;
     while (std::getline(lines, line)) {
-      if (QuotedValue(line, PicturesKey, &value)) found = ExpandHome(value, home);  // the last wins
+      if (QuotedValue(line, kPicturesKey, &value)) found = ExpandHome(value, home);  // the last wins
     }
   }
   found = TrimmedRight(found);

@@ -13,14 +13,14 @@
 namespace host {
 namespace {
 
-const char* const SystemFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2",
+const char* const kSystemFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2",
                                    "/usr/share/sounds/sf2/default-GM.sf2"};
 
 bool Readable(const std::string& path) {
   if (path.empty()) return false;
   DataFileStatus status;
   uint64_t size = 0;
-  int fd = OpenDataFile(path, LargestSoundFont, &status, &size);
+  int fd = OpenDataFile(path, kLargestSoundFont, &status, &size);
   if (fd < 0) return false;
   close(fd);
   return size > 0;
@@ -43,7 +43,7 @@ std::string SoundFontPath() {
   char setting[1024];
   GetPrivateProfileStringA("Sound", "SoundFont", "", setting, sizeof setting, "Zorvites.ini");
   if (Usable(setting, "Zorvites.ini, [Sound] SoundFont")) return setting;
-  for (const char* font : SystemFonts) {
+  for (const char* font : kSystemFonts) {
     if (Readable(font)) return font;
   }
   return "";

@@ -252,9 +252,9 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>* commands,
 bool LoadScript(const std::string& path, std::vector<ScriptCommand>* commands,
                 ScriptError* error) {
   std::string text;
-  DataFileStatus read = ReadDataFile(path, LargestScript, &text);
+  DataFileStatus read = ReadDataFile(path, kLargestScript, &text);
   if (!read.Ok()) {
-    *error = ScriptError{0, "cannot read '" + path + "': " + DataFileReason(read, LargestScript)};
+    *error = ScriptError{0, "cannot read '" + path + "': " + DataFileReason(read, kLargestScript)};
     return false;
   }
   return ParseScript(text, commands, error);

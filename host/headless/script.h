@@ -46,10 +46,10 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>* commands,
                  ScriptError* error);
 
 // The longest script file read: hours of scripted play in a few megabytes.
-constexpr size_t LargestScript = size_t(64) << 20;
+constexpr size_t kLargestScript = size_t(64) << 20;
 
 // Reads and parses the script file at `path`: a regular file of at most
-// LargestScript bytes.
+// kLargestScript bytes.
 bool LoadScript(const std::string& path, std::vector<ScriptCommand>* commands,
                 ScriptError* error);
 

@@ -10,13 +10,13 @@ namespace host::sdl {
 // levels the game was balanced at (FluidSynth's gain 0.25, the channel at its
 // full 128), so music and effects keep that balance.
 // FluidSynth's master gain for the music.
-constexpr double MusicGain = 0.14;
+constexpr double kMusicGain = 0.14;
 // The effect channel's volume, of the mixer's 128.
-constexpr int EffectVolume = 72;
+constexpr int kEffectVolume = 72;
 // Frames the mixer makes at a time, at 44100 frames a second: 5.8 ms. A key is
 // heard 16.6 ms after it is pressed at the worst (the next tick, the next
 // block, and the block the device plays before it). The mixer's thread asks for
 // real-time priority so that blocks this short stay on time on a busy machine.
-constexpr int BlockFrames = 256;
+constexpr int kBlockFrames = 256;
 
 }  // namespace host::sdl

@@ -21,15 +21,15 @@ namespace host::sdl {
 
 namespace {
 
-constexpr int Rate = 44100;
-constexpr int EffectChannel = 0;
-constexpr int RealTimePriority = 10;  // below sound servers (20 and up)
-constexpr double BeepSeconds = 0.12;
-constexpr double BeepHz = 660.0;
-constexpr double BeepLoudness = 0.3;
+constexpr int kRate = 44100;
+constexpr int kEffectChannel = 0;
+constexpr int kRealTimePriority = 10;  // below sound servers (20 and up)
+constexpr double kBeepSeconds = 0.12;
+constexpr double kBeepHz = 660.0;
+constexpr double kBeepLoudness = 0.3;
 // The largest effect file read: three minutes of CD sound, where the game's
 // own effects last a second or two.
-constexpr size_t LargestEffect = size_t(32) << 20;
+constexpr size_t kLargestEffect = size_t(32) << 20;
 
 void MusicHook(void* self, Uint8* stream, int bytes) {
   static_cast<AudioOut*>(self)->MixMusic(stream, bytes);
@@ -43,7 +43,7 @@ void PostMix(void* self, Uint8*, int bytes) { static_cast<AudioOut*>(self)->Bloc
 // mix, so it costs other programs little, and they no longer hold it back.
 void RaiseToRealTime() {
   sched_param param{};
-  param.sched_priority = std::min(RealTimePriority, sched_get_priority_max(SCHED_RR));
+  param.sched_priority = std::min(kRealTimePriority, sched_get_priority_max(SCHED_RR));
   pthread_setschedparam(pthread_self(), SCHED_RR, &param);
 }
 
@@ -51,10 +51,10 @@ void RaiseToRealTime() {
 // file, is too large or is no sound the mixer reads.
 Mix_Chunk* LoadEffect(const std::string& path) {
   std::vector<uint8_t> bytes;
-  DataFileStatus read = ReadDataFile(path, LargestEffect, &bytes);
+  DataFileStatus read = ReadDataFile(path, kLargestEffect, &bytes);
   if (!read.Ok()) {
     std::fprintf(stderr, "zorvites: cannot read the sound '%s': %s\n", path.c_str(),
-                 DataFileReason(read, LargestEffect).c_str());
+                 DataFileReason(read, kLargestEffect).c_str());
     return nullptr;
   }
   SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
@@ -75,13 +75,13 @@ bool AudioOut::OpenDevice() {
     return false;
   }
   // The exact format is kept: SDL converts for the device if it must.
-  if (Mix_OpenAudioDevice(Rate, AUDIO_S16SYS, 2, BlockFrames, nullptr, 0) != 0) {
+  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBlockFrames, nullptr, 0) != 0) {
     std::fprintf(stderr, "zorvites: no sound: %s\n", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   Mix_ReserveChannels(1);  // the effect channel is ours alone
-  Mix_Volume(EffectChannel, EffectVolume);
+  Mix_Volume(kEffectChannel, kEffectVolume);
   int rate = 0, channels = 0;
   Uint16 format = 0;
   Mix_QuerySpec(&rate, &format, &channels);
@@ -95,12 +95,12 @@ bool AudioOut::OpenDevice() {
 // The default sound: a short tone, faded in and out.
 void AudioOut::MakeBeep() {
   const double pi = std::acos(-1.0);
-  size_t frames = size_t(Rate * BeepSeconds);
-  size_t fade = Rate / 200;
+  size_t frames = size_t(kRate * kBeepSeconds);
+  size_t fade = kRate / 200;
   beepSamples_.resize(frames * 2);
   for (size_t i = 0; i < frames; ++i) {
     double edge = std::fmin(1.0, double(std::min(i, frames - 1 - i)) / double(fade));
-    double value = std::sin(2.0 * pi * BeepHz * double(i) / Rate) * BeepLoudness * edge;
+    double value = std::sin(2.0 * pi * kBeepHz * double(i) / kRate) * kBeepLoudness * edge;
     beepSamples_[2 * i] = beepSamples_[2 * i + 1] = int16_t(std::lround(value * 32767.0));
   }
   beep_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(beepSamples_.data()),
@@ -115,20 +115,20 @@ void AudioOut::PlayEffect(const std::string& path) {
     PlayDefaultBeep();
     return;
   }
-  Mix_PlayChannel(EffectChannel, found->second, 0);
+  Mix_PlayChannel(kEffectChannel, found->second, 0);
 }
 
 void AudioOut::PlayDefaultBeep() {
-  if (OpenDevice() && beep_) Mix_PlayChannel(EffectChannel, beep_, 0);
+  if (OpenDevice() && beep_) Mix_PlayChannel(kEffectChannel, beep_, 0);
 }
 
 double AudioOut::EffectLevel() const {
-  return deviceOpen_ ? double(Mix_Volume(EffectChannel, -1)) / MIX_MAX_VOLUME : 0.0;
+  return deviceOpen_ ? double(Mix_Volume(kEffectChannel, -1)) / MIX_MAX_VOLUME : 0.0;
 }
 
 std::string AudioOut::EffectSounding() {
-  if (!deviceOpen_ || !Mix_Playing(EffectChannel)) return "";
-  Mix_Chunk* chunk = Mix_GetChunk(EffectChannel);
+  if (!deviceOpen_ || !Mix_Playing(kEffectChannel)) return "";
+  Mix_Chunk* chunk = Mix_GetChunk(kEffectChannel);
   if (chunk && chunk == beep_) return "beep";
   for (const auto& [path, loaded] : chunks_) {
     if (loaded && loaded == chunk) return path;
@@ -145,7 +145,7 @@ bool AudioOut::MidiAvailable() {
     std::fprintf(stderr, "zorvites: no music: no General MIDI sound font could be read\n");
     return false;
   }
-  int rate = Rate;
+  int rate = kRate;
   if (OpenDevice()) Mix_QuerySpec(&rate, nullptr, nullptr);
   synth_ = std::make_unique<MidiSynth>(&MusicPlayedToEnd);
   std::string error;

@@ -7,7 +7,7 @@ namespace host::sdl {
 
 namespace {
 
-constexpr double TickMs = 5.0;
+constexpr double kTickMs = 5.0;
 
 int64_t NowNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -54,6 +54,6 @@ double AudioTiming::Figures::BlockMs() const {
   return Rate > 0 ? 1000.0 * BlockFrames / Rate : 0.0;
 }
 
-double AudioTiming::Figures::WorstLatencyMs() const { return TickMs + 2.0 * BlockMs(); }
+double AudioTiming::Figures::WorstLatencyMs() const { return kTickMs + 2.0 * BlockMs(); }
 
 }  // namespace host::sdl

@@ -43,9 +43,9 @@ namespace host {
 
 namespace {
 
-constexpr int MaxScale = 16;         // the largest --scale accepted
-constexpr int MenuBarEstimate = 20;  // per unit of scale, for choosing the scale
-constexpr int WindowFrameEstimate = 40;
+constexpr int kMaxScale = 16;         // the largest --scale accepted
+constexpr int kMenuBarEstimate = 20;  // per unit of scale, for choosing the scale
+constexpr int kWindowFrameEstimate = 40;
 
 // The window's scale: as asked (0: the largest whole multiple that fits the
 // display's usable area). A scale asked for that would not fit is lowered to
@@ -53,10 +53,10 @@ constexpr int WindowFrameEstimate = 40;
 int ChooseScale(int requested, const WindowSetup& setup) {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
-    return requested > 0 ? std::min(requested, MaxScale) : 1;
+    return requested > 0 ? std::min(requested, kMaxScale) : 1;
   }
-  int scale = FittingScale(requested, MaxScale, usable.w, usable.h, setup.ViewWidth,
-                           setup.ViewHeight, MenuBarEstimate, WindowFrameEstimate);
+  int scale = FittingScale(requested, kMaxScale, usable.w, usable.h, setup.ViewWidth,
+                           setup.ViewHeight, kMenuBarEstimate, kWindowFrameEstimate);
   if (requested > scale) {
     SDL_Rect screen;
     if (SDL_GetDisplayBounds(0, &screen) != 0) screen = usable;

@@ -13,20 +13,20 @@ namespace host::sdl {
 
 namespace {
 
-constexpr int Rate = 44100;
-constexpr double ToneSeconds = 0.080;
-constexpr double FadeSeconds = 0.005;
-constexpr double Loudness = 0.25;
+constexpr int kRate = 44100;
+constexpr double kToneSeconds = 0.080;
+constexpr double kFadeSeconds = 0.005;
+constexpr double kLoudness = 0.25;
 
 // One tone, faded in and out so that it does not click.
 std::vector<int16_t> Tone(int rate, double frequency) {
   const double pi = std::acos(-1.0);
-  size_t count = size_t(rate * ToneSeconds);
-  size_t fade = size_t(rate * FadeSeconds);
+  size_t count = size_t(rate * kToneSeconds);
+  size_t fade = size_t(rate * kFadeSeconds);
   std::vector<int16_t> samples(count);
   for (size_t i = 0; i < count; ++i) {
     double edge = std::fmin(1.0, double(std::min(i, count - 1 - i)) / double(fade));
-    double value = std::sin(2.0 * pi * frequency * double(i) / rate) * Loudness * edge;
+    double value = std::sin(2.0 * pi * frequency * double(i) / rate) * kLoudness * edge;
     samples[i] = static_cast<int16_t>(std::lround(value * 32767.0));
   }
   return samples;
@@ -48,7 +48,7 @@ bool Beeper::Open() {
   tried_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec want{};
-  want.freq = Rate;
+  want.freq = kRate;
   want.format = AUDIO_S16SYS;
   want.channels = 1;
   want.samples = 1024;

@@ -11,9 +11,9 @@ namespace host::sdl {
 
 namespace {
 
-constexpr int64_t NanosPerSecond = 1000000000;
+constexpr int64_t kNanosPerSecond = 1000000000;
 
-int64_t Nanoseconds(const timespec& t) { return int64_t(t.tv_sec) * NanosPerSecond + t.tv_nsec; }
+int64_t Nanoseconds(const timespec& t) { return int64_t(t.tv_sec) * kNanosPerSecond + t.tv_nsec; }
 
 int64_t NowNanoseconds() {
   timespec now;
@@ -35,19 +35,19 @@ DWORD MonotonicClock::Milliseconds() const {
 }
 
 double MonotonicClock::Seconds() const {
-  return double(NowNanoseconds() - Nanoseconds(start_)) / double(NanosPerSecond);
+  return double(NowNanoseconds() - Nanoseconds(start_)) / double(kNanosPerSecond);
 }
 
 double MonotonicClock::SecondsUntil(DWORD dueMs) const {
   int64_t due = Nanoseconds(start_) + int64_t(dueMs) * 1000000;
-  return double(due - NowNanoseconds()) / double(NanosPerSecond);
+  return double(due - NowNanoseconds()) / double(kNanosPerSecond);
 }
 
 void MonotonicClock::SleepUntil(DWORD dueMs) const {
   int64_t due = Nanoseconds(start_) + int64_t(dueMs) * 1000000;
   timespec wake;
-  wake.tv_sec = static_cast<time_t>(due / NanosPerSecond);
-  wake.tv_nsec = static_cast<long>(due % NanosPerSecond);
+  wake.tv_sec = static_cast<time_t>(due / kNanosPerSecond);
+  wake.tv_nsec = static_cast<long>(due % kNanosPerSecond);
   // An absolute sleep that a signal interrupts is simply resumed.
   while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &wake, nullptr) == EINTR) {
   }

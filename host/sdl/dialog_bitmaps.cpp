@@ -18,17 +18,17 @@ namespace {
 
 // The largest bitmap file read for a picture control or the window's icon:
 // far beyond any picture a dialog shows.
-constexpr size_t LargestBitmapFile = size_t(64) << 20;
+constexpr size_t kLargestBitmapFile = size_t(64) << 20;
 
 // The bitmap file `name` in the data folder, read through SDL's bitmap reader;
 // null with SDL's error set when it is not a regular file of a bitmap's size.
 SDL_Surface* LoadBitmapFile(const char* name) {
   std::string path = HostResolveDataPath(name);
   std::vector<uint8_t> bytes;
-  DataFileStatus read = ReadDataFile(path, LargestBitmapFile, &bytes);
+  DataFileStatus read = ReadDataFile(path, kLargestBitmapFile, &bytes);
   if (!read.Ok()) {
     SDL_SetError("cannot read '%s': %s", path.c_str(),
-                 DataFileReason(read, LargestBitmapFile).c_str());
+                 DataFileReason(read, kLargestBitmapFile).c_str());
     return nullptr;
   }
   SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));

@@ -16,9 +16,9 @@ namespace host::sdl {
 
 namespace {
 
-constexpr DWORD DialogPollMs = 5;
+constexpr DWORD kDialogPollMs = 5;
 
-int LastSerial = 0;  // each dialog shown gets its own, so its window opens afresh
+int gLastSerial = 0;  // each dialog shown gets its own, so its window opens afresh
 
 // The keys the dialog takes; false for any other.
 bool DialogKeyOf(const SDL_KeyboardEvent& key, DialogKey* dialogKey) {
@@ -153,7 +153,7 @@ void DispatchDuringDialog() {
 bool RunDialogLoop(DialogRun& dialog, const DialogLoopHost& host) {
   Screen& screen = *host.View;
   DialogView view;
-  view.Serial = ++LastSerial;
+  view.Serial = ++gLastSerial;
   view.Publish(dialog);
   DialogView* outer = nullptr;
   HeldKeys held({});
@@ -188,7 +188,7 @@ bool RunDialogLoop(DialogRun& dialog, const DialogLoopHost& host) {
       view.Publish(dialog);
     }
     DispatchDuringDialog();
-    host.Clock->SleepUntil(host.Clock->Milliseconds() + DialogPollMs);
+    host.Clock->SleepUntil(host.Clock->Milliseconds() + kDialogPollMs);
   }
   {
     auto hold = screen.LockUi();

@@ -20,17 +20,17 @@ namespace host::sdl {
 
 namespace {
 
-const ImU32 EtchShadow = IM_COL32(160, 160, 160, 255);
-const ImU32 EtchLight = IM_COL32(255, 255, 255, 255);
-const ImU32 DefaultFrame = IM_COL32(0, 0, 0, 255);
-const ImU32 FocusDots = IM_COL32(0, 0, 0, 255);
-const ImVec4 FieldWhite(1.0f, 1.0f, 1.0f, 1.0f);
-const ImVec4 ButtonFace(0.88f, 0.88f, 0.88f, 1.0f);
-const ImVec4 ButtonHovered(0.80f, 0.87f, 0.96f, 1.0f);
-const ImVec4 ButtonPressed(0.70f, 0.78f, 0.90f, 1.0f);
-const ImVec4 ButtonBorder(0.45f, 0.45f, 0.45f, 1.0f);
+const ImU32 kEtchShadow = IM_COL32(160, 160, 160, 255);
+const ImU32 kEtchLight = IM_COL32(255, 255, 255, 255);
+const ImU32 kDefaultFrame = IM_COL32(0, 0, 0, 255);
+const ImU32 kFocusDots = IM_COL32(0, 0, 0, 255);
+const ImVec4 kFieldWhite(1.0f, 1.0f, 1.0f, 1.0f);
+const ImVec4 kButtonFace(0.88f, 0.88f, 0.88f, 1.0f);
+const ImVec4 kButtonHovered(0.80f, 0.87f, 0.96f, 1.0f);
+const ImVec4 kButtonPressed(0.70f, 0.78f, 0.90f, 1.0f);
+const ImVec4 kButtonBorder(0.45f, 0.45f, 0.45f, 1.0f);
 
-constexpr size_t EditBufferSize = 256;
+constexpr size_t kEditBufferSize = 256;
 
 // Everything a control needs to draw itself.
 struct Layout {
@@ -67,18 +67,18 @@ std::string Shown(const std::string& text) { return ParseMenuLabel(text.c_str())
 // The dotted rectangle of the control with the keyboard focus.
 void DrawFocusDots(ImDrawList* draw, ImVec2 min, ImVec2 max) {
   for (float x = min.x; x < max.x; x += 2.0f) {
-    draw->AddRectFilled(ImVec2(x, min.y), ImVec2(x + 1, min.y + 1), FocusDots);
-    draw->AddRectFilled(ImVec2(x, max.y - 1), ImVec2(x + 1, max.y), FocusDots);
+    draw->AddRectFilled(ImVec2(x, min.y), ImVec2(x + 1, min.y + 1), kFocusDots);
+    draw->AddRectFilled(ImVec2(x, max.y - 1), ImVec2(x + 1, max.y), kFocusDots);
   }
   for (float y = min.y; y < max.y; y += 2.0f) {
-    draw->AddRectFilled(ImVec2(min.x, y), ImVec2(min.x + 1, y + 1), FocusDots);
-    draw->AddRectFilled(ImVec2(max.x - 1, y), ImVec2(max.x, y + 1), FocusDots);
+    draw->AddRectFilled(ImVec2(min.x, y), ImVec2(min.x + 1, y + 1), kFocusDots);
+    draw->AddRectFilled(ImVec2(max.x - 1, y), ImVec2(max.x, y + 1), kFocusDots);
   }
 }
 
 void DrawEtchedRect(ImDrawList* draw, ImVec2 min, ImVec2 max) {
-  draw->AddRect(min, ImVec2(max.x - 1, max.y - 1), EtchShadow);
-  draw->AddRect(ImVec2(min.x + 1, min.y + 1), max, EtchLight);
+  draw->AddRect(min, ImVec2(max.x - 1, max.y - 1), kEtchShadow);
+  draw->AddRect(ImVec2(min.x + 1, min.y + 1), max, kEtchLight);
 }
 
 bool IsPushButton(const ControlView& control) {
@@ -97,10 +97,10 @@ bool ShowsAsDefault(const DialogView& view, int index) {
 void DrawPushButton(Layout& layout, int index, const Box& box) {
   const ControlView& control = layout.View.Controls[size_t(index)];
   ImGui::SetCursorScreenPos(box.Min);
-  ImGui::PushStyleColor(ImGuiCol_Button, ButtonFace);
-  ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ButtonHovered);
-  ImGui::PushStyleColor(ImGuiCol_ButtonActive, ButtonPressed);
-  ImGui::PushStyleColor(ImGuiCol_Border, ButtonBorder);
+  ImGui::PushStyleColor(ImGuiCol_Button, kButtonFace);
+  ImGui::PushStyleColor(ImGuiCol_ButtonHovered, kButtonHovered);
+  ImGui::PushStyleColor(ImGuiCol_ButtonActive, kButtonPressed);
+  ImGui::PushStyleColor(ImGuiCol_Border, kButtonBorder);
   ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 1.0f);
   ImGui::BeginDisabled(!control.Enabled);
   if (ImGui::Button(Shown(control.Text).c_str(), ImVec2(box.Width(), box.Height()))) {
@@ -111,7 +111,7 @@ void DrawPushButton(Layout& layout, int index, const Box& box) {
   ImGui::PopStyleColor(4);
   if (ShowsAsDefault(layout.View, index)) {
     layout.Draw->AddRect(ImVec2(box.Min.x - 1, box.Min.y - 1), ImVec2(box.Max.x + 1, box.Max.y + 1),
-                         DefaultFrame);
+                         kDefaultFrame);
   }
   if (layout.View.Focus == index) {
     float inset = std::max(1.0f, std::round(3.0f * layout.Scale));
@@ -211,13 +211,13 @@ void DrawEditField(Layout& layout, int index, const Box& box) {
                       ImVec2(padX, std::max(0.0f, (box.Height() - size) / 2)));
   ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize,
                       (control.Template->Style & CS_BORDER) ? 1.0f : 0.0f);
-  ImGui::PushStyleColor(ImGuiCol_FrameBg, FieldWhite);
-  ImGui::PushStyleColor(ImGuiCol_Border, ButtonBorder);
+  ImGui::PushStyleColor(ImGuiCol_FrameBg, kFieldWhite);
+  ImGui::PushStyleColor(ImGuiCol_Border, kButtonBorder);
   ImGui::SetCursorScreenPos(box.Min);
   ImGui::SetNextItemWidth(box.Width());
 
-  char buffer[EditBufferSize];
-  size_t length = std::min(control.Text.size(), EditBufferSize - 1);
+  char buffer[kEditBufferSize];
+  size_t length = std::min(control.Text.size(), kEditBufferSize - 1);
   std::memcpy(buffer, control.Text.data(), length);
   buffer[length] = '\0';
   EditFit fit{layout.Font, size, box.Width() - 2 * padX - 1,
@@ -257,11 +257,11 @@ void DrawListBox(Layout& layout, int index, const Box& box) {
   UINT style = control.Template->Style;
   if (style & CS_SUNKEN) {
     layout.Draw->AddRect(ImVec2(box.Min.x - 1, box.Min.y - 1), ImVec2(box.Max.x + 1, box.Max.y + 1),
-                         EtchShadow);
+                         kEtchShadow);
   }
   ImGui::SetCursorScreenPos(box.Min);
-  ImGui::PushStyleColor(ImGuiCol_ChildBg, FieldWhite);
-  ImGui::PushStyleColor(ImGuiCol_Border, ButtonBorder);
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, kFieldWhite);
+  ImGui::PushStyleColor(ImGuiCol_Border, kButtonBorder);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(2, 1));
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0, 0));
   ImGui::PushStyleVar(ImGuiStyleVar_ChildBorderSize, (style & CS_BORDER) ? 1.0f : 0.0f);
@@ -321,9 +321,9 @@ void DrawControl(Layout& layout, int index) {
       DrawEtchedRect(layout.Draw, box.Min, box.Max);
       break;
     case CTL_ETCHEDHORZ:
-      layout.Draw->AddLine(box.Min, ImVec2(box.Max.x, box.Min.y), EtchShadow);
+      layout.Draw->AddLine(box.Min, ImVec2(box.Max.x, box.Min.y), kEtchShadow);
       layout.Draw->AddLine(ImVec2(box.Min.x, box.Min.y + 1), ImVec2(box.Max.x, box.Min.y + 1),
-                           EtchLight);
+                           kEtchLight);
       break;
     case CTL_BITMAP:
       DrawPicture(layout, control, box);
@@ -335,10 +335,10 @@ void DrawControl(Layout& layout, int index) {
 }  // namespace
 
 DialogUnits MeasureDialogUnits(ImFont* font) {
-  static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
   float size = ImGui::GetFontSize();
   DialogUnits units;
-  units.BaseX = AverageCharWidth(font->CalcTextSizeA(size, FLT_MAX, 0.0f, Letters).x);
+  units.BaseX = AverageCharWidth(font->CalcTextSizeA(size, FLT_MAX, 0.0f, kLetters).x);
   units.BaseY = std::max(1, int(size + 0.5f));
   return units;
 }

@@ -11,11 +11,11 @@
 namespace host::sdl {
 namespace {
 
-constexpr LPARAM KeyPressParam = 1;  // a repeat count of one, as a fresh key press
+constexpr LPARAM kKeyPressParam = 1;  // a repeat count of one, as a fresh key press
 
 int SideOf(int value) {
-  if (value < -GameControllers::DeadZone) return -1;
-  if (value > GameControllers::DeadZone) return 1;
+  if (value < -GameControllers::kDeadZone) return -1;
+  if (value > GameControllers::kDeadZone) return 1;
   return 0;
 }
 
@@ -148,7 +148,7 @@ void GameControllers::ButtonDown(int button, bool drive) {
 }
 
 void GameControllers::PressKey(UINT virtualKey, bool drive) {
-  if (drive && post_) post_(WM_KEYDOWN, virtualKey, KeyPressParam);
+  if (drive && post_) post_(WM_KEYDOWN, virtualKey, kKeyPressParam);
 }
 
 }  // namespace host::sdl

@@ -19,7 +19,7 @@ typedef void (*ControllerPoster)(UINT message, WPARAM wParam, LPARAM lParam);
 class GameControllers {
  public:
   // How far the left stick must leave its centre (of -32768 ... 32767) to steer.
-  static constexpr int DeadZone = 8000;
+  static constexpr int kDeadZone = 8000;
 
   explicit GameControllers(ControllerPoster post) : post_(post) {}
   ~GameControllers() { Stop(); }

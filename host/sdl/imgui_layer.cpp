@@ -16,8 +16,8 @@ namespace host::sdl {
 
 namespace {
 
-const char* const MenuFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr float MenuFontPixels = 14.0f;
+const char* const kMenuFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr float kMenuFontPixels = 14.0f;
 
 void SetStyle(float scale) {
   ImGui::GetStyle() = ImGuiStyle();
@@ -36,7 +36,7 @@ void SetStyle(float scale) {
   style.ScaleAllSizes(scale);
 }
 
-constexpr float DefaultFontPixels = 13.0f;  // ImGui's own font
+constexpr float kDefaultFontPixels = 13.0f;  // ImGui's own font
 
 bool FileExists(const char* path) {
   FILE* probe = std::fopen(path, "rb");
@@ -47,14 +47,14 @@ bool FileExists(const char* path) {
 // The height in pixels of the menu font at `scale`: DejaVu Sans, or ImGui's own
 // font when DejaVu Sans is not installed.
 float MenuFontPixelsAt(bool fromFile, float scale) {
-  return std::max(1.0f, std::floor((fromFile ? MenuFontPixels : DefaultFontPixels) * scale));
+  return std::max(1.0f, std::floor((fromFile ? kMenuFontPixels : kDefaultFontPixels) * scale));
 }
 
 // Adds the menu font; it becomes ImGui's default font, the one the menus use.
 void LoadMenuFont(bool fromFile, float scale) {
   ImGuiIO& io = ImGui::GetIO();
   float pixels = MenuFontPixelsAt(fromFile, scale);
-  if (fromFile && io.Fonts->AddFontFromFileTTF(MenuFontFile, pixels)) return;
+  if (fromFile && io.Fonts->AddFontFromFileTTF(kMenuFontFile, pixels)) return;
   ImFontConfig config;
   config.SizePixels = pixels;
   io.Fonts->AddFontDefault(&config);
@@ -65,16 +65,16 @@ void LoadMenuFont(bool fromFile, float scale) {
 // (1901 + 483) / 2048 of its em. An 8-point font at 96 pixels per inch has an em
 // of 10.67 pixels and so a cell of 13 pixels, rounded up as the system rounds
 // a font's cell, which is also the cell of the classic dialog face.
-const char* const DialogFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr double DialogFontPoints = 8.0;
-constexpr double DejaVuCellPerEm = (1901.0 + 483.0) / 2048.0;
+const char* const kDialogFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr double kDialogFontPoints = 8.0;
+constexpr double kDejaVuCellPerEm = (1901.0 + 483.0) / 2048.0;
 
 ImFont* LoadDialogFont(float scale) {
   ImGuiIO& io = ImGui::GetIO();
-  double em = DialogFontPoints * 96.0 / 72.0 * scale;
-  float cell = std::max(1.0f, float(std::ceil(em * DejaVuCellPerEm - 1e-6)));
-  if (FileExists(DialogFontFile)) {
-    if (ImFont* font = io.Fonts->AddFontFromFileTTF(DialogFontFile, cell)) return font;
+  double em = kDialogFontPoints * 96.0 / 72.0 * scale;
+  float cell = std::max(1.0f, float(std::ceil(em * kDejaVuCellPerEm - 1e-6)));
+  if (FileExists(kDialogFontFile)) {
+    if (ImFont* font = io.Fonts->AddFontFromFileTTF(kDialogFontFile, cell)) return font;
   }
   ImFontConfig config;
   config.SizePixels = cell;
@@ -103,7 +103,7 @@ void ImGuiLayer::Create(float scale) {
   // The window keeps the system's arrow: cursor changes would be X calls from
   // the drawing thread that nothing needs.
   io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
-  menuFontFile_ = FileExists(MenuFontFile);
+  menuFontFile_ = FileExists(kMenuFontFile);
   MakeStyleAndFonts(scale);
 }
 

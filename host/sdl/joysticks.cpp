@@ -9,19 +9,19 @@
 namespace host::sdl {
 namespace {
 
-constexpr UINT Centre = 32768;
-constexpr int ReportedButtons = 4;  // the buttons a position and a message carry
-constexpr WPARAM ButtonChanged = 0x100;  // shifted by the button: which one went down
+constexpr UINT kCentre = 32768;
+constexpr int kReportedButtons = 4;  // the buttons a position and a message carry
+constexpr WPARAM kButtonChanged = 0x100;  // shifted by the button: which one went down
 
 // SDL's axis value -32768 ... 32767 as a position 0 ... 65535.
 UINT AxisPosition(SDL_Joystick* stick, int axis) {
-  if (axis >= SDL_JoystickNumAxes(stick)) return Centre;
+  if (axis >= SDL_JoystickNumAxes(stick)) return kCentre;
   return static_cast<UINT>(SDL_JoystickGetAxis(stick, axis) + 32768);
 }
 
 UINT PressedButtons(SDL_Joystick* stick) {
   UINT pressed = 0;
-  for (int b = 0; b < ReportedButtons && b < SDL_JoystickNumButtons(stick); ++b) {
+  for (int b = 0; b < kReportedButtons && b < SDL_JoystickNumButtons(stick); ++b) {
     if (SDL_JoystickGetButton(stick, b)) pressed |= 1u << b;
   }
   return pressed;
@@ -148,21 +148,21 @@ void Joysticks::ButtonDown(UINT id, int button) {
   Slot& slot = slots_[id];
   SDL_Joystick* stick = Plugged(slot.Instance);
   if (!stick || !slot.Window || DrivenAsController(slot.Instance)) return;
-  WPARAM changed = button < ReportedButtons ? ButtonChanged << button : 0;
+  WPARAM changed = button < kReportedButtons ? kButtonChanged << button : 0;
   post_(slot.Window, id == 0 ? MM_JOY1BUTTONDOWN : MM_JOY2BUTTONDOWN,
         changed | PressedButtons(stick), PositionParam(AxisPosition(stick, 0), AxisPosition(stick, 1)));
 }
 
 bool Joysticks::Position(UINT id, JOYINFO* info) const {
-  if (id >= Ids || !info) return false;
+  if (id >= kIds || !info) return false;
   SDL_Joystick* stick = Plugged(slots_[id].Instance);
   if (!stick) return false;
-  *info = JOYINFO{AxisPosition(stick, 0), AxisPosition(stick, 1), Centre, PressedButtons(stick)};
+  *info = JOYINFO{AxisPosition(stick, 0), AxisPosition(stick, 1), kCentre, PressedButtons(stick)};
   return true;
 }
 
 void Joysticks::Capture(HWND window, UINT id) {
-  if (id >= Ids) return;
+  if (id >= kIds) return;
   Slot& slot = slots_[id];
   slot.Window = window;
   if (SDL_Joystick* stick = Plugged(slot.Instance)) {

@@ -17,7 +17,7 @@ typedef void (*JoystickPoster)(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 class Joysticks {
  public:
-  static constexpr UINT Ids = 2;  // joystick 1 and joystick 2 of the game
+  static constexpr UINT kIds = 2;  // joystick 1 and joystick 2 of the game
 
   explicit Joysticks(JoystickPoster post) : post_(post) {}
   ~Joysticks() { Stop(); }
@@ -38,7 +38,7 @@ class Joysticks {
   bool HandleEvent(const SDL_Event& event);
 
   // Ids 0 and 1 while the service runs, none without it.
-  UINT Count() const { return started_ ? Ids : 0; }
+  UINT Count() const { return started_ ? kIds : 0; }
   // The position and the first four buttons of the stick with id `id`; false
   // when no stick has that id now.
   bool Position(UINT id, JOYINFO* info) const;
@@ -61,7 +61,7 @@ class Joysticks {
   void ButtonDown(UINT id, int button);
 
   JoystickPoster post_;
-  Slot slots_[Ids];
+  Slot slots_[kIds];
   bool started_ = false;
 };
 

@@ -14,7 +14,7 @@ struct KeyPair {
   UINT VirtualKey;
 };
 
-const KeyPair Keys[] = {
+const KeyPair kKeys[] = {
     {SDLK_LCTRL, VK_CONTROL}, {SDLK_RCTRL, VK_CONTROL}, {SDLK_LSHIFT, VK_SHIFT},
     {SDLK_RSHIFT, VK_SHIFT},  {SDLK_LALT, VK_MENU},     {SDLK_RALT, VK_MENU},
     {SDLK_SPACE, VK_SPACE},   {SDLK_RETURN, VK_RETURN}, {SDLK_KP_ENTER, VK_RETURN},
@@ -31,7 +31,7 @@ UINT VirtualKeyFromKeycode(int32_t keycode) {
   if (keycode >= SDLK_a && keycode <= SDLK_z) return UINT('A' + (keycode - SDLK_a));
   if (keycode >= SDLK_0 && keycode <= SDLK_9) return UINT('0' + (keycode - SDLK_0));
   if (keycode >= SDLK_F1 && keycode <= SDLK_F12) return UINT(VK_F1 + (keycode - SDLK_F1));
-  for (const KeyPair& pair : Keys) {
+  for (const KeyPair& pair : kKeys) {
     if (pair.Keycode == keycode) return pair.VirtualKey;
   }
   return 0;

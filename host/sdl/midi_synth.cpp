@@ -19,7 +19,7 @@ namespace host::sdl {
 
 namespace {
 
-constexpr int TailSeconds = 2;
+constexpr int kTailSeconds = 2;
 
 fluid_synth_t* Synth(void* synth) { return static_cast<fluid_synth_t*>(synth); }
 
@@ -39,10 +39,10 @@ void QuietLogs() {
 // is never the one read. Without /proc it is given the path itself.
 bool LoadFont(fluid_synth_t* synth, const std::string& path, std::string* error) {
   DataFileStatus status;
-  int fd = OpenDataFile(path, LargestSoundFont, &status);
+  int fd = OpenDataFile(path, kLargestSoundFont, &status);
   if (fd < 0) {
     *error = "cannot load the sound font '" + path + "': " +
-             DataFileReason(status, LargestSoundFont);
+             DataFileReason(status, kLargestSoundFont);
     return false;
   }
   std::string opened = "/proc/self/fd/" + std::to_string(fd);
@@ -76,7 +76,7 @@ bool MidiSynth::Open(const std::string& soundFont, int rate, std::string* error)
     return false;
   }
   fluid_settings_setnum(settings, "synth.sample-rate", rate);
-  fluid_settings_setnum(settings, "synth.gain", MusicGain);
+  fluid_settings_setnum(settings, "synth.gain", kMusicGain);
   fluid_synth_t* synth = new_fluid_synth(settings);
   if (!synth) {
     delete_fluid_settings(settings);
@@ -179,7 +179,7 @@ void MidiSynth::Render(int16_t* out, int frames) {
       SendDue();
       if (played_ >= endSample_) {
         ended_ = true;
-        tail_ = int64_t(TailSeconds) * rate_;
+        tail_ = int64_t(kTailSeconds) * rate_;
         onEnd_(playId_);
         continue;
       }

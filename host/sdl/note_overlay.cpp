@@ -36,7 +36,7 @@ void DrawNoteOverlay(const std::optional<std::string>& note, const NoteArea& pix
   ImDrawList* list = ImGui::GetForegroundDrawList();
   list->PushClipRect(ImVec2(area.X, area.Y), ImVec2(area.X + area.Width, area.Y + area.Height));
   list->AddRectFilled(corner, far,
-                      IM_COL32(NoteBackground[0], NoteBackground[1], NoteBackground[2], 255));
+                      IM_COL32(kNoteBackground[0], kNoteBackground[1], kNoteBackground[2], 255));
   list->AddText(font, size, ImVec2(corner.x + pad, corner.y + pad), IM_COL32_WHITE, begin, end,
                 wrap);
   list->PopClipRect();

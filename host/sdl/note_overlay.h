@@ -9,7 +9,7 @@
 namespace host::sdl {
 
 // The note's box, opaque, so that it reads well over any picture.
-constexpr unsigned char NoteBackground[3] = {32, 32, 72};
+constexpr unsigned char kNoteBackground[3] = {32, 32, 72};
 
 // Where the game's picture lies in the window, in the renderer's output pixels.
 struct NoteArea {

@@ -27,7 +27,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The class background of the main window: light grey.
-constexpr Uint8 BackgroundGrey = 192;
+constexpr Uint8 kBackgroundGrey = 192;
 
 SDL_Rect ToSdlRect(const RECT& rect) {
   return SDL_Rect{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
@@ -170,7 +170,7 @@ bool Screen::DrawOnce() {
   UiLock hold(uiLock_, std::defer_lock);
   if (!LockUiUnlessStopping(&hold)) return false;
   UploadFrame();
-  SDL_SetRenderDrawColor(renderer_, BackgroundGrey, BackgroundGrey, BackgroundGrey, 255);
+  SDL_SetRenderDrawColor(renderer_, kBackgroundGrey, kBackgroundGrey, kBackgroundGrey, 255);
   SDL_RenderClear(renderer_);
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);

@@ -14,7 +14,7 @@ void TitleNote::Show(std::string text, double now) {
 
 std::optional<std::string> TitleNote::Current(double now) const {
   std::lock_guard<std::mutex> hold(lock_);
-  if (!shown_ || now < shownAt_ || now >= shownAt_ + Seconds) return std::nullopt;
+  if (!shown_ || now < shownAt_ || now >= shownAt_ + kSeconds) return std::nullopt;
   return text_;
 }
 

@@ -11,9 +11,9 @@ namespace host::sdl {
 
 class TitleNote {
  public:
-  static constexpr double Seconds = 4.0;  // how long a note is shown
+  static constexpr double kSeconds = 4.0;  // how long a note is shown
 
-  // Shows `text` from `now` (seconds of any steady clock) for Seconds,
+  // Shows `text` from `now` (seconds of any steady clock) for kSeconds,
   // in place of the note before.
   void Show(std::string text, double now);
   // The note shown at `now`, if any.

@@ -8,10 +8,10 @@ namespace host::sdl {
 
 namespace {
 
-constexpr double Steps = 16.0;  // scales are multiples of 1/16: few font rebuilds while resizing
+constexpr double kSteps = 16.0;  // scales are multiples of 1/16: few font rebuilds while resizing
 // A window at exactly N times the view may measure a hair under it after the
 // division; such a size still counts as N.
-constexpr double Slack = 1e-6;
+constexpr double kSlack = 1e-6;
 
 }  // namespace
 
@@ -21,8 +21,8 @@ float UiScaleFor(int windowWidth, int windowHeight, int viewWidth, int viewHeigh
   }
   double across = double(windowWidth) / double(viewWidth);
   double down = double(windowHeight) / double(viewHeight + barHeight);
-  double scale = std::floor((std::min(across, down) + Slack) * Steps) / Steps;
-  return float(std::clamp(scale, double(MinUiScale), double(MaxUiScale)));
+  double scale = std::floor((std::min(across, down) + kSlack) * kSteps) / kSteps;
+  return float(std::clamp(scale, double(kMinUiScale), double(kMaxUiScale)));
 }
 
 }  // namespace host::sdl

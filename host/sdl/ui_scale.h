@@ -5,13 +5,13 @@
 
 namespace host::sdl {
 
-constexpr float MinUiScale = 0.25f;
-constexpr float MaxUiScale = 16.0f;
+constexpr float kMinUiScale = 0.25f;
+constexpr float kMaxUiScale = 16.0f;
 
 // The scale for a window of windowWidth × windowHeight points, whose game
 // view measures viewWidth × viewHeight at scale 1 under a menu bar barHeight
 // points high at scale 1: the largest multiple of 1/16 at which view and bar
-// both fit the window, kept within MinUiScale … MaxUiScale.
+// both fit the window, kept within kMinUiScale … kMaxUiScale.
 float UiScaleFor(int windowWidth, int windowHeight, int viewWidth, int viewHeight, int barHeight);
 
 }  // namespace host::sdl

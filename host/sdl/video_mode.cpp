@@ -15,10 +15,10 @@ namespace {
 
 // A size is the player's once it has held this long; sizes seen this soon
 // after a switch of full screen are the switch's own.
-constexpr double SettleSeconds = 0.5;
-constexpr double SwitchSeconds = 1.0;
+constexpr double kSettleSeconds = 0.5;
+constexpr double kSwitchSeconds = 1.0;
 // The menu bar's height per unit of scale, for the scale of a remembered size.
-constexpr int MenuBarEstimate = 20;
+constexpr int kMenuBarEstimate = 20;
 
 bool IsReturn(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
 
@@ -48,7 +48,7 @@ ScreenSetup VideoMode::Opening(const WindowSetup& setup, int autoScale, int forc
   }
   mode.Width = width;
   mode.Height = height;
-  int fitting = WholeScaleFor(width, height, setup.ViewWidth, setup.ViewHeight, MenuBarEstimate);
+  int fitting = WholeScaleFor(width, height, setup.ViewWidth, setup.ViewHeight, kMenuBarEstimate);
   mode.Scale = std::min(autoScale, fitting);
   return mode;
 }
@@ -77,14 +77,14 @@ bool VideoMode::TakeKey(Screen& screen, const SDL_KeyboardEvent& key, double now
 
 void VideoMode::WindowEvent(const SDL_WindowEvent& event, double now) {
   if (event.event != SDL_WINDOWEVENT_RESIZED) return;
-  if (now - switchedAt_ < SwitchSeconds) return;
+  if (now - switchedAt_ < kSwitchSeconds) return;
   resized_ = true;
   resizedAt_ = now;
 }
 
 void VideoMode::Settle(const Screen& screen, double now, bool closing) {
   if (!resized_) return;
-  if (!closing && now - resizedAt_ < SettleSeconds) return;
+  if (!closing && now - resizedAt_ < kSettleSeconds) return;
   resized_ = false;
   int width = 0, height = 0;
   if (!screen.WindowedSize(&width, &height)) return;

@@ -20,7 +20,7 @@
 
 namespace {
 
-const char* const SystemFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+const char* const kSystemFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 std::string DataPath(const std::string& name) {
   return std::string(ZORVITES_BUILD_DATA) + "/" + name;
@@ -39,7 +39,7 @@ double TunePeak(const std::string& path, int rate) {
   auto song = std::make_shared<const host::MidiSong>(std::move(parsed));
   host::sdl::MidiSynth synth([](uint64_t) {});
   std::string error;
-  EXPECT_TRUE(synth.Open(SystemFont, rate, &error)) << error;
+  EXPECT_TRUE(synth.Open(kSystemFont, rate, &error)) << error;
   synth.Start(song, 0, 1);
   uint64_t frames = (song->LengthUs * uint64_t(rate)) / 1000000 + 2 * uint64_t(rate);
   std::vector<int16_t> block(2 * 4096);
@@ -64,9 +64,9 @@ double EffectPeak(const std::string& path) {
 class AudioLevels : public testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(SystemFont)) GTEST_SKIP() << "no General MIDI sound font";
+    if (!std::filesystem::exists(kSystemFont)) GTEST_SKIP() << "no General MIDI sound font";
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("ZORVITES_SOUNDFONT", SystemFont, 1);
+    setenv("ZORVITES_SOUNDFONT", kSystemFont, 1);
     ASSERT_TRUE(Audio.MidiAvailable());
     ASSERT_TRUE(Audio.DeviceOpen());
   }

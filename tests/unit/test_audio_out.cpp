@@ -16,7 +16,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using mci_test::Notification;
 
-const char* const SystemFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+const char* const kSystemFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 // The sequencer's backend with the real output behind its music and effects.
 class AudioBackend : public mci_test::MusicBackend {
@@ -70,9 +70,9 @@ class RealAudio : public mci_test::Sequencer {
 
   void SetUp() override {
     Sequencer::SetUp();
-    if (!std::filesystem::exists(SystemFont)) GTEST_SKIP() << "no General MIDI sound font";
+    if (!std::filesystem::exists(kSystemFont)) GTEST_SKIP() << "no General MIDI sound font";
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("ZORVITES_SOUNDFONT", SystemFont, 1);
+    setenv("ZORVITES_SOUNDFONT", kSystemFont, 1);
     auto backend = std::make_unique<AudioBackend>();
     Audio = backend.get();
     Backend = Audio;
@@ -171,9 +171,9 @@ TEST_F(RealAudio, ANewEffectCutsOffTheOneSoundingAndTheMusicGoesOn) {
 // With no audio device the synthesizer still counts as a MIDI device; its plays
 // are left to the clock, and effects are silent.
 TEST(AudioOut, WithoutAnAudioDeviceMusicIsTimedByTheClock) {
-  if (!std::filesystem::exists(SystemFont)) GTEST_SKIP() << "no General MIDI sound font";
+  if (!std::filesystem::exists(kSystemFont)) GTEST_SKIP() << "no General MIDI sound font";
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  setenv("ZORVITES_SOUNDFONT", SystemFont, 1);
+  setenv("ZORVITES_SOUNDFONT", kSystemFont, 1);
   {
     host::sdl::AudioOut audio(false);
     EXPECT_TRUE(audio.MidiAvailable());

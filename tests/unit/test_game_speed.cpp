@@ -134,7 +134,7 @@ TEST(TitleNote, ShowsTheNewestNoteForItsSeconds) {
   note.Show("speed 100 ticks per second", 11.0);
   EXPECT_EQ(note.Current(11.0), "speed 100 ticks per second");
   EXPECT_EQ(note.Title("Caption", 14.9), "Caption - speed 100 ticks per second");
-  EXPECT_EQ(note.Current(11.0 + host::sdl::TitleNote::Seconds), std::nullopt);
+  EXPECT_EQ(note.Current(11.0 + host::sdl::TitleNote::kSeconds), std::nullopt);
   EXPECT_EQ(note.Title("Caption", 15.0), "Caption");
 }
 

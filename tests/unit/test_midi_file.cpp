@@ -173,7 +173,7 @@ TEST(MidiFile, ReadingFindsMissingUnreadableAndOversizedFiles) {
   EXPECT_EQ(host::ReadMidiFile((dir / "none.mid").string(), &song), MidiFileStatus::NotFound);
   EXPECT_EQ(host::ReadMidiFile((dir / "folder").string(), &song), MidiFileStatus::Unreadable);
   midi_writer::Write(dir / "big.mid", midi_writer::Tune(100));
-  std::filesystem::resize_file(dir / "big.mid", host::MaxMidiFileBytes + 1);
+  std::filesystem::resize_file(dir / "big.mid", host::kMaxMidiFileBytes + 1);
   EXPECT_EQ(host::ReadMidiFile((dir / "big.mid").string(), &song), MidiFileStatus::TooLarge);
   midi_writer::Write(dir / "tune.mid", midi_writer::Tune(100));
   EXPECT_EQ(host::ReadMidiFile((dir / "tune.mid").string(), &song), MidiFileStatus::Ok);

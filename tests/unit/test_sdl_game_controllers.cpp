@@ -34,8 +34,8 @@ void RecordJoystick(HWND, UINT message, WPARAM wParam, LPARAM) {
 }
 
 // The buttons and axes of SDL's mapping for a virtual controller.
-constexpr int ButtonSouth = 0, ButtonEast = 1, DpadLeft = 13, DpadRight = 14;
-constexpr int AxisLeftX = 0, AxisRightX = 2;
+constexpr int kButtonSouth = 0, kButtonEast = 1, kDpadLeft = 13, kDpadRight = 14;
+constexpr int kAxisLeftX = 0, kAxisRightX = 2;
 
 // A virtual device held open by the test: a pad SDL maps as a game
 // controller, or a plain flight stick.
@@ -96,21 +96,21 @@ TEST_F(SdlGameControllers, StickDpadAndSouthButtonPressKeys) {
     int Value;   // the axis value, or the button pressed and let go
     std::vector<WPARAM> Keys;
   };
-  const int edge = GameControllers::DeadZone;
+  const int edge = GameControllers::kDeadZone;
   const Step steps[] = {
-      {"stick far left", AxisLeftX, -30000, {VK_LEFT}},
-      {"further left is the same way", AxisLeftX, -32768, {}},
-      {"back to the centre stops nothing", AxisLeftX, 0, {}},
-      {"inside the dead zone to the right", AxisLeftX, edge, {}},
-      {"just out of it", AxisLeftX, edge + 1, {VK_RIGHT}},
-      {"straight across to the left", AxisLeftX, -(edge + 1), {VK_LEFT}},
-      {"inside the dead zone to the left", AxisLeftX, -edge, {}},
-      {"left again after the dead zone", AxisLeftX, -20000, {VK_LEFT}},
-      {"the right stick steers nothing", AxisRightX, 32767, {}},
-      {"d-pad right", -1, DpadRight, {VK_RIGHT}},
-      {"d-pad left", -1, DpadLeft, {VK_LEFT}},
-      {"south fires", -1, ButtonSouth, {VK_SPACE}},
-      {"east does nothing", -1, ButtonEast, {}},
+      {"stick far left", kAxisLeftX, -30000, {VK_LEFT}},
+      {"further left is the same way", kAxisLeftX, -32768, {}},
+      {"back to the centre stops nothing", kAxisLeftX, 0, {}},
+      {"inside the dead zone to the right", kAxisLeftX, edge, {}},
+      {"just out of it", kAxisLeftX, edge + 1, {VK_RIGHT}},
+      {"straight across to the left", kAxisLeftX, -(edge + 1), {VK_LEFT}},
+      {"inside the dead zone to the left", kAxisLeftX, -edge, {}},
+      {"left again after the dead zone", kAxisLeftX, -20000, {VK_LEFT}},
+      {"the right stick steers nothing", kAxisRightX, 32767, {}},
+      {"d-pad right", -1, kDpadRight, {VK_RIGHT}},
+      {"d-pad left", -1, kDpadLeft, {VK_LEFT}},
+      {"south fires", -1, kButtonSouth, {VK_SPACE}},
+      {"east does nothing", -1, kButtonEast, {}},
   };
   for (const Step& step : steps) {
     if (step.Axis >= 0) {
@@ -136,8 +136,8 @@ TEST_F(SdlGameControllers, PadsComeAndGoDuringTheRun) {
     PadOrStick late(true);
     Pump();
     EXPECT_EQ(pads_.Count(), 2);
-    late.Press(ButtonSouth);
-    early.Axis(AxisLeftX, 30000);
+    late.Press(kButtonSouth);
+    early.Axis(kAxisLeftX, 30000);
     Pump();
     EXPECT_EQ(TakeKeys(), (std::vector<WPARAM>{VK_SPACE, VK_RIGHT}));
   }
@@ -149,7 +149,7 @@ TEST_F(SdlGameControllers, PadsComeAndGoDuringTheRun) {
   EXPECT_EQ(pads_.Count(), 0);
   PadOrStick again(true);
   Pump();
-  again.Press(DpadLeft);
+  again.Press(kDpadLeft);
   Pump();
   EXPECT_EQ(TakeKeys(), std::vector<WPARAM>{VK_LEFT}) << "a pad plugged in again steers";
 }
@@ -158,15 +158,15 @@ TEST_F(SdlGameControllers, NothingIsPostedWhileADialogHasTheKeys) {
   PadOrStick pad(true);
   ASSERT_TRUE(pad.Ok()) << SDL_GetError();
   Pump();
-  pad.Axis(AxisLeftX, -30000);
-  pad.Press(ButtonSouth);
+  pad.Axis(kAxisLeftX, -30000);
+  pad.Press(kButtonSouth);
   Pump(false);
   EXPECT_TRUE(TakeKeys().empty());
 
-  pad.Axis(AxisLeftX, -32000);  // held aside through the dialog's end
+  pad.Axis(kAxisLeftX, -32000);  // held aside through the dialog's end
   Pump();
   EXPECT_TRUE(TakeKeys().empty()) << "the stick's way was taken in while the dialog was open";
-  pad.Axis(AxisLeftX, 30000);
+  pad.Axis(kAxisLeftX, 30000);
   Pump();
   EXPECT_EQ(TakeKeys(), std::vector<WPARAM>{VK_RIGHT});
 }
@@ -184,8 +184,8 @@ TEST_F(SdlGameControllers, CapturedPadSteersOnceAndPlainSticksStillSend) {
   sticks_.Capture(&window_, 0);
   sticks_.Capture(&window_, 1);
 
-  pad.Axis(AxisLeftX, 30000);
-  pad.Press(ButtonSouth);
+  pad.Axis(kAxisLeftX, 30000);
+  pad.Press(kButtonSouth);
   Pump();
   EXPECT_EQ(TakeKeys(), (std::vector<WPARAM>{VK_RIGHT, VK_SPACE})) << "no joystick messages";
   JOYINFO info{};

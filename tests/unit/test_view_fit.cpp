@@ -39,34 +39,34 @@ struct FitCase {
 
 void PrintTo(const FitCase& c, std::ostream* out) { *out << c.Name; }
 
-constexpr ViewFit Aspect = ViewFit::Aspect;
-constexpr ViewFit Stretch = ViewFit::Stretch;
+constexpr ViewFit kAspect = ViewFit::Aspect;
+constexpr ViewFit kStretch = ViewFit::Stretch;
 
 // Areas are the drawing area below the menu bar, in output pixels.
 const FitCase kCases[] = {
-    {"square window, aspect", 1000, 1000, Aspect, false, {0, 0, 1000, 1000}},
-    {"square window, integer", 1000, 1000, Aspect, true, {0, 0, 1000, 1000}},
-    {"full HD, aspect: bars beside", 1920, 1050, Aspect, false, {435, 0, 1050, 1050}},
-    {"full HD, integer: 2x with bars around", 1920, 1050, Aspect, true, {460, 25, 1000, 1000}},
-    {"full HD, stretch fills", 1920, 1050, Stretch, false, {0, 0, 1920, 1050}},
-    {"full HD, stretch with integer: whole scale per axis", 1920, 1050, Stretch, true,
+    {"square window, aspect", 1000, 1000, kAspect, false, {0, 0, 1000, 1000}},
+    {"square window, integer", 1000, 1000, kAspect, true, {0, 0, 1000, 1000}},
+    {"full HD, aspect: bars beside", 1920, 1050, kAspect, false, {435, 0, 1050, 1050}},
+    {"full HD, integer: 2x with bars around", 1920, 1050, kAspect, true, {460, 25, 1000, 1000}},
+    {"full HD, stretch fills", 1920, 1050, kStretch, false, {0, 0, 1920, 1050}},
+    {"full HD, stretch with integer: whole scale per axis", 1920, 1050, kStretch, true,
      {210, 25, 1500, 1000}},
-    {"tall window: bars above and below", 600, 900, Aspect, false, {0, 150, 600, 600}},
-    {"tall window, integer: 1x centred", 600, 900, Aspect, true, {50, 200, 500, 500}},
-    {"smaller than the view: scaled down", 300, 200, Aspect, false, {50, 0, 200, 200}},
-    {"smaller than the view, integer: plain fit", 300, 200, Aspect, true, {50, 0, 200, 200}},
-    {"narrower only, integer: plain fit", 499, 1200, Aspect, true, {0, 350, 499, 499}},
-    {"smaller, stretch with integer: fills", 300, 200, Stretch, true, {0, 0, 300, 200}},
-    {"odd sizes round to the nearest pixel", 777, 333, Aspect, false, {222, 0, 333, 333}},
-    {"odd margin: the extra pixel goes right", 1001, 500, Aspect, false, {250, 0, 500, 500}},
-    {"odd width, odd height", 641, 479, Aspect, false, {81, 0, 479, 479}},
-    {"HiDPI 2x output of a 1280 x 800 screen", 2560, 1552, Aspect, false, {504, 0, 1552, 1552}},
-    {"HiDPI 2x output, integer: 3x", 2560, 1552, Aspect, true, {530, 26, 1500, 1500}},
-    {"4K, integer: 4x", 3840, 2100, Aspect, true, {920, 50, 2000, 2000}},
-    {"one pixel", 1, 1, Aspect, false, {0, 0, 1, 1}},
-    {"a sliver keeps one pixel", 1000, 1, Aspect, false, {499, 0, 1, 1}},
-    {"no height: nothing", 800, 0, Aspect, false, {0, 0, 0, 0}},
-    {"negative: nothing", -5, 600, Stretch, false, {0, 0, 0, 0}},
+    {"tall window: bars above and below", 600, 900, kAspect, false, {0, 150, 600, 600}},
+    {"tall window, integer: 1x centred", 600, 900, kAspect, true, {50, 200, 500, 500}},
+    {"smaller than the view: scaled down", 300, 200, kAspect, false, {50, 0, 200, 200}},
+    {"smaller than the view, integer: plain fit", 300, 200, kAspect, true, {50, 0, 200, 200}},
+    {"narrower only, integer: plain fit", 499, 1200, kAspect, true, {0, 350, 499, 499}},
+    {"smaller, stretch with integer: fills", 300, 200, kStretch, true, {0, 0, 300, 200}},
+    {"odd sizes round to the nearest pixel", 777, 333, kAspect, false, {222, 0, 333, 333}},
+    {"odd margin: the extra pixel goes right", 1001, 500, kAspect, false, {250, 0, 500, 500}},
+    {"odd width, odd height", 641, 479, kAspect, false, {81, 0, 479, 479}},
+    {"HiDPI 2x output of a 1280 x 800 screen", 2560, 1552, kAspect, false, {504, 0, 1552, 1552}},
+    {"HiDPI 2x output, integer: 3x", 2560, 1552, kAspect, true, {530, 26, 1500, 1500}},
+    {"4K, integer: 4x", 3840, 2100, kAspect, true, {920, 50, 2000, 2000}},
+    {"one pixel", 1, 1, kAspect, false, {0, 0, 1, 1}},
+    {"a sliver keeps one pixel", 1000, 1, kAspect, false, {499, 0, 1, 1}},
+    {"no height: nothing", 800, 0, kAspect, false, {0, 0, 0, 0}},
+    {"negative: nothing", -5, 600, kStretch, false, {0, 0, 0, 0}},
 };
 
 class FitViewTable : public ::testing::TestWithParam<FitCase> {};
@@ -91,10 +91,10 @@ INSTANTIATE_TEST_SUITE_P(Areas, FitViewTable, ::testing::ValuesIn(kCases));
 TEST(FitView, AspectIsSquareAndTouchesTheAreaEverywhere) {
   for (int width = 1; width <= 1200; width += 7) {
     for (int height = 1; height <= 1200; height += 11) {
-      ViewRect fit = FitView(width, height, 500, 500, Aspect, false);
+      ViewRect fit = FitView(width, height, 500, 500, kAspect, false);
       ASSERT_EQ(fit.Width, fit.Height) << width << " x " << height;
       ASSERT_TRUE(fit.Width == width || fit.Height == height) << width << " x " << height;
-      ViewRect sharp = FitView(width, height, 500, 500, Aspect, true);
+      ViewRect sharp = FitView(width, height, 500, 500, kAspect, true);
       if (width >= 500 && height >= 500) {
         ASSERT_EQ(sharp.Width % 500, 0) << width << " x " << height;
         ASSERT_EQ(sharp.Width, sharp.Height);
@@ -105,8 +105,8 @@ TEST(FitView, AspectIsSquareAndTouchesTheAreaEverywhere) {
 }
 
 TEST(FitView, NonSquareViewKeepsItsShape) {
-  EXPECT_EQ(FitView(800, 800, 400, 200, Aspect, false), (ViewRect{0, 200, 800, 400}));
-  EXPECT_EQ(FitView(1000, 1000, 400, 200, Aspect, true), (ViewRect{100, 300, 800, 400}));
+  EXPECT_EQ(FitView(800, 800, 400, 200, kAspect, false), (ViewRect{0, 200, 800, 400}));
+  EXPECT_EQ(FitView(1000, 1000, 400, 200, kAspect, true), (ViewRect{100, 300, 800, 400}));
 }
 
 TEST(CarryRect, TheWholeClientAreaBecomesThePlacedView) {

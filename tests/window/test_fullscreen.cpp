@@ -37,7 +37,7 @@ bool WaitForGeometry(const std::string& window, Wanted wanted, double seconds, G
 // Whether a row of `image` holds at least `length` pixels in a row of the note's
 // box colour; `rgb` holds width * height * 3 bytes.
 bool HasNoteBox(const unsigned char* rgb, int width, int height, int length) {
-  const unsigned char* note = host::sdl::NoteBackground;
+  const unsigned char* note = host::sdl::kNoteBackground;
   for (int y = 0; y < height; ++y) {
     int run = 0;
     for (int x = 0; x < width; ++x) {

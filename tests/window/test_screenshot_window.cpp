@@ -21,7 +21,7 @@ namespace {
 using namespace window_run;
 namespace fs = std::filesystem;
 
-const char* const Caption = "Zorvex: Kelmorath v2.0";
+const char* const kCaption = "Zorvex: Kelmorath v2.0";
 
 // Whether `name` is `pattern` with a digit wherever the pattern has '#'.
 bool MatchesPattern(const std::string& name, const std::string& pattern) {
@@ -127,11 +127,11 @@ TEST_F(ScreenshotWindowTest, F12SavesTheFrameAndTheTitleSaysWhere) {
   std::string noted = WaitForTitle(window, 5, [](const std::string& title) {
     return title.find(" - saved ") != std::string::npos;
   });
-  EXPECT_EQ(noted, std::string(Caption) + " - saved " + dir_ + "/Pictures/Zorvites/" + shots[0]);
+  EXPECT_EQ(noted, std::string(kCaption) + " - saved " + dir_ + "/Pictures/Zorvites/" + shots[0]);
   std::string back = WaitForTitle(window, 10, [](const std::string& title) {
-    return title == Caption;
+    return title == kCaption;
   });
-  EXPECT_EQ(back, Caption) << "the caption comes back";
+  EXPECT_EQ(back, kCaption) << "the caption comes back";
 
   // Drawn larger: the picture at the drawn size comes too, and nothing is replaced.
   int width = 0, height = 0;
@@ -166,7 +166,7 @@ TEST_F(ScreenshotWindowTest, AFailureSaysSoInTheTitle) {
   std::string noted = WaitForTitle(window, 8, [](const std::string& title) {
     return title.find("screenshot failed") != std::string::npos;
   });
-  EXPECT_EQ(noted.rfind(std::string(Caption) + " - screenshot failed: ", 0), 0u) << noted;
+  EXPECT_EQ(noted.rfind(std::string(kCaption) + " - screenshot failed: ", 0), 0u) << noted;
   EXPECT_NE(program.Log().find("zorvites: screenshot failed"), std::string::npos)
       << program.Describe();
   EXPECT_TRUE(program.Running()) << program.Describe();

@@ -15,7 +15,7 @@ namespace {
 
 using namespace window_run;
 
-const char* const Caption = "Zorvex: Kelmorath v2.0";
+const char* const kCaption = "Zorvex: Kelmorath v2.0";
 
 using SpeedWindow = WindowFixture;
 
@@ -29,7 +29,7 @@ TEST_F(SpeedWindow, F5AndF6StepTheSpeedAndTheFileKeepsIt) {
   std::string window = FindWindow(15);
   ASSERT_NE(window, "") << program.Describe();
   WaitMs(500);
-  EXPECT_EQ(WindowTitle(window), Caption);
+  EXPECT_EQ(WindowTitle(window), kCaption);
   EXPECT_EQ(ReadFile(ini), "[Game]\nSpeed=100\n") << "--speed leaves the file alone";
 
   // From --speed 50, not from the file's 100.
@@ -41,15 +41,15 @@ TEST_F(SpeedWindow, F5AndF6StepTheSpeedAndTheFileKeepsIt) {
   };
   for (const auto& [key, note] : steps) {
     ASSERT_EQ(std::system(("xdotool key " + std::string(key)).c_str()), 0);
-    const std::string wanted = std::string(Caption) + " - " + note;
+    const std::string wanted = std::string(kCaption) + " - " + note;
     EXPECT_EQ(WaitForTitle(window, 5, [&](const std::string& t) { return t == wanted; }),
               wanted)
         << key << "\n"
         << program.Describe();
   }
   EXPECT_TRUE(WaitForText(ini, "Speed=20", 5)) << ReadFile(ini);
-  std::string back = WaitForTitle(window, 10, [](const std::string& t) { return t == Caption; });
-  EXPECT_EQ(back, Caption) << "the caption comes back";
+  std::string back = WaitForTitle(window, 10, [](const std::string& t) { return t == kCaption; });
+  EXPECT_EQ(back, kCaption) << "the caption comes back";
   EXPECT_TRUE(program.Running()) << program.Describe();
   std::string recorded = ReadFile(recording);
   EXPECT_EQ(recorded.find(" key 116"), std::string::npos) << recorded;

@@ -17,12 +17,12 @@
 
 namespace {
 
-constexpr int64_t NanosPerMs = 1000000;
+constexpr int64_t kNanosPerMs = 1000000;
 
 int64_t Now() {
   timespec t;
   clock_gettime(CLOCK_MONOTONIC, &t);
-  return int64_t(t.tv_sec) * 1000 * NanosPerMs + t.tv_nsec;
+  return int64_t(t.tv_sec) * 1000 * kNanosPerMs + t.tv_nsec;
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
 
   const int64_t start = Now();
-  auto milliseconds = [start] { return (Now() - start) / NanosPerMs; };
+  auto milliseconds = [start] { return (Now() - start) / kNanosPerMs; };
   int64_t lastTick = milliseconds();
   long ticks = 0;
   long lateWakes = 0;  // woke a whole millisecond or more after the due time
@@ -47,12 +47,12 @@ int main(int argc, char** argv) {
       ++ticks;
       continue;
     }
-    int64_t due = start + (lastTick + 5) * NanosPerMs;
-    timespec wake{static_cast<time_t>(due / (1000 * NanosPerMs)),
-                  static_cast<long>(due % (1000 * NanosPerMs))};
+    int64_t due = start + (lastTick + 5) * kNanosPerMs;
+    timespec wake{static_cast<time_t>(due / (1000 * kNanosPerMs)),
+                  static_cast<long>(due % (1000 * kNanosPerMs))};
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &wake, nullptr) == EINTR) {
     }
-    if (Now() - due >= NanosPerMs) ++lateWakes;
+    if (Now() - due >= kNanosPerMs) ++lateWakes;
   }
   std::printf("ticks_per_second %.2f\nlate_wakes %ld\n", double(ticks) / seconds, lateWakes);
   return 0;
