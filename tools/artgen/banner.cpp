@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "gfx/bmp_writer.h"
 #include "tools/artgen/art.h"
-#include "tools/artgen/banner_bmp.h"
 #include "tools/artgen/sprites.h"
 #include "tools/artgen/sprites_font.h"
 
@@ -75,7 +75,10 @@ bool MakeBanner(const std::string& dir, std::string* error) {
   for (int y = 0; y < kBannerHeight; ++y)
     for (int x = 0; x < kBannerWidth; ++x)
       pixels.push_back(NearestOf(kBannerPalette, layer.ColorAt(x, y)));
-  return WriteBmp4(dir + "/Banner.bmp", kBannerWidth, kBannerHeight, pixels, kBannerPalette, error);
+  std::vector<BMP_COLOR> palette;
+  for (const Rgb& c : kBannerPalette)
+    palette.push_back({uint8_t(c.R), uint8_t(c.G), uint8_t(c.B)});
+  return WriteBmp4(dir + "/Banner.bmp", kBannerWidth, kBannerHeight, pixels, palette, error);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Bitmap file writing: the headers, the colour table and the bottom-up rows.
-#include "tools/artgen/banner_bmp.h"
+#include "gfx/bmp_writer.h"
 
 #include <cstdio>
 
@@ -49,7 +49,7 @@ bool Save(const std::string& path, const std::vector<uint8_t>& bytes, std::strin
 }  // namespace
 
 bool WriteBmp4(const std::string& path, int width, int height, const std::vector<uint8_t>& pixels,
-               const std::vector<Rgb>& palette, std::string* error) {
+               const std::vector<BMP_COLOR>& palette, std::string* error) {
   if (palette.size() != 16 || pixels.size() != static_cast<size_t>(width) * height) {
     *error = "a 4-bit bitmap needs 16 colours and one number per pixel: " + path;
     return false;
@@ -59,12 +59,7 @@ bool WriteBmp4(const std::string& path, int width, int height, const std::vector
   std::vector<uint8_t> out;
   PutFileHeader(out, offset + imageSize, offset);
   PutInfoHeader(out, 40, width, height, 4, 0, imageSize, 16);
-  for (const Rgb& c : palette) {
-    out.push_back(static_cast<uint8_t>(c.B));
-    out.push_back(static_cast<uint8_t>(c.G));
-    out.push_back(static_cast<uint8_t>(c.R));
-    out.push_back(0);
-  }
+  for (const BMP_COLOR& c : palette) out.insert(out.end(), {c.Blue, c.Green, c.Red, 0});
   for (int y = height - 1; y >= 0; --y) {
     std::vector<uint8_t> row(stride, 0);
     for (int x = 0; x < width; ++x) {
