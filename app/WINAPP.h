@@ -6,7 +6,7 @@
 struct WINAPP {
   HINSTANCE hInstance;  // the program's resources; dialogs are made from it
   HINSTANCE hPrevInst;
-  int cmdShow;          // stored only
+  int cmdShow;  // stored only
 };
 
 extern WINAPP WinApp;

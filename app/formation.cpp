@@ -58,7 +58,7 @@ void MoveAliens(HWND hWnd) {
   }
 
   if (Aliens.ArrayY + Aliens.HeightOffset >= 300 && Game.Status != 1) {
-    Game.Status = 1;      // landed: invasion mode
+    Game.Status = 1;     // landed: invasion mode
     StartTune(hWnd, 1);  // the invasion tune
   }
 }
@@ -91,8 +91,7 @@ void DrawAliens(DIB* AlienDib, int Row) {
 
 void ExplodeAlien() {
   if (Aliens.HitFrame < 2 && Aliens.HitAlien >= 0 && Aliens.HitAlien <= 2) {
-    SprDrv->TransBlt(RowPack(Aliens.HitAlien)[Aliens.HitFrame], Aliens.HitLocX, Aliens.HitLocY,
-                     0);
+    SprDrv->TransBlt(RowPack(Aliens.HitAlien)[Aliens.HitFrame], Aliens.HitLocX, Aliens.HitLocY, 0);
   }
   // Keeps counting; only 0 and 1 draw. Held at 2 so that it never overflows.
   if (Aliens.HitFrame < 2) Aliens.HitFrame += 1;

@@ -1,7 +1,7 @@
 // Every picture the game draws: loaded once when the window is made, released
 // when it goes away. Only the background scene changes, at each level start.
-#include "app/Zorvites.h"
 #include "app/images.h"
+#include "app/Zorvites.h"
 
 namespace {
 

@@ -147,9 +147,9 @@ bool PacksComplete() {
     const char* File;
     int Images;
   };
-  const Need needs[] = {{&PurpleA, "Purple.zrk", 5}, {&GreenA, "Green.zrk", 5},
-                        {&YellowA, "Yellow.zrk", 5}, {&Bonus, "Bonus.zrk", 4},
-                        {&Explosion, "Explode.zrk", 8}, {&Sheild, "Sheild.zrk", 4},
+  const Need needs[] = {{&PurpleA, "Purple.zrk", 5},      {&GreenA, "Green.zrk", 5},
+                        {&YellowA, "Yellow.zrk", 5},      {&Bonus, "Bonus.zrk", 4},
+                        {&Explosion, "Explode.zrk", 8},   {&Sheild, "Sheild.zrk", 4},
                         {&AlienAmmo, "AlienAmmo.zrk", 1}, {&Misc, "Misc.zrk", 1}};
   for (const Need& need : needs) {
     int count = SpriteCount(*need.Pack);

@@ -83,43 +83,50 @@ std::string Object(Fill fill) {
 void WriteGameState(HostStateMembers& state) {
   Members top(state);
   top.Raw("Game", Object([](Members& m) {
-    m.Int("Status", Game.Status).Int("Divide", Game.Divide).Int("Lives", Game.Lives);
-    m.Int("Score", Game.Score).Int("Level", Game.Level);
-  }));
-  top.Raw("HeroStat", Object([](Members& m) {
-    m.Int("ShipX", HeroStat.ShipX).Int("AmmoX", HeroStat.AmmoX).Int("AmmoY", HeroStat.AmmoY);
-    m.Int("AmmoFrame", HeroStat.AmmoFrame).Bool("Hit", HeroStat.Hit);
-  }));
+            m.Int("Status", Game.Status).Int("Divide", Game.Divide).Int("Lives", Game.Lives);
+            m.Int("Score", Game.Score).Int("Level", Game.Level);
+          }));
+  top.Raw(
+      "HeroStat", Object([](Members& m) {
+        m.Int("ShipX", HeroStat.ShipX).Int("AmmoX", HeroStat.AmmoX).Int("AmmoY", HeroStat.AmmoY);
+        m.Int("AmmoFrame", HeroStat.AmmoFrame).Bool("Hit", HeroStat.Hit);
+      }));
   top.Raw("Explode", Object([](Members& m) {
-    m.Int("ExplodeX", Explode.ExplodeX).Int("ExplodeY", Explode.ExplodeY).Int("Frame", Explode.Frame);
-  }));
-  top.Raw("Pause", Object([](Members& m) {
-    m.Int("PrevMode", Pause.PrevMode).Int("Status", Pause.Status).Bool("Paused", Pause.Paused);
-  }));
+            m.Int("ExplodeX", Explode.ExplodeX)
+                .Int("ExplodeY", Explode.ExplodeY)
+                .Int("Frame", Explode.Frame);
+          }));
+  top.Raw(
+      "Pause", Object([](Members& m) {
+        m.Int("PrevMode", Pause.PrevMode).Int("Status", Pause.Status).Bool("Paused", Pause.Paused);
+      }));
   std::string shields = "[";
   for (int i = 0; i < 2; ++i) {
-    shields += (i ? ", " : "") + Object([i](Members& m) { m.Int("HitCount", Sheilds[i].HitCount); });
+    shields +=
+        (i ? ", " : "") + Object([i](Members& m) { m.Int("HitCount", Sheilds[i].HitCount); });
   }
   top.Raw("Sheilds", shields + "]");
   top.Raw("Aliens", Object([](Members& m) {
-    m.Bool("Successful", Aliens.Successful).Int("CurFrame", Aliens.CurFrame);
-    m.Int("Counter", Aliens.Counter).Int("dir", Aliens.dir);
-    m.Int("HitLocX", Aliens.HitLocX).Int("HitLocY", Aliens.HitLocY);
-    m.Int("HitFrame", Aliens.HitFrame).Int("HitAlien", Aliens.HitAlien);
-    m.Int("AmmoX", Aliens.AmmoX).Int("AmmoY", Aliens.AmmoY).Int("AmmoFrm", Aliens.AmmoFrm);
-    m.Int("ArrayX", Aliens.ArrayX).Int("ArrayY", Aliens.ArrayY);
-    m.Int("XOffset", Aliens.XOffset).Int("YOffset", Aliens.YOffset);
-    m.Int("WidthOffset", Aliens.WidthOffset).Int("HeightOffset", Aliens.HeightOffset);
-    m.Int("NumAliens", Aliens.NumAliens).Int("Momentum", Aliens.Momentum);
-  }));
+            m.Bool("Successful", Aliens.Successful).Int("CurFrame", Aliens.CurFrame);
+            m.Int("Counter", Aliens.Counter).Int("dir", Aliens.dir);
+            m.Int("HitLocX", Aliens.HitLocX).Int("HitLocY", Aliens.HitLocY);
+            m.Int("HitFrame", Aliens.HitFrame).Int("HitAlien", Aliens.HitAlien);
+            m.Int("AmmoX", Aliens.AmmoX).Int("AmmoY", Aliens.AmmoY).Int("AmmoFrm", Aliens.AmmoFrm);
+            m.Int("ArrayX", Aliens.ArrayX).Int("ArrayY", Aliens.ArrayY);
+            m.Int("XOffset", Aliens.XOffset).Int("YOffset", Aliens.YOffset);
+            m.Int("WidthOffset", Aliens.WidthOffset).Int("HeightOffset", Aliens.HeightOffset);
+            m.Int("NumAliens", Aliens.NumAliens).Int("Momentum", Aliens.Momentum);
+          }));
   top.Raw("BonusAli", Object([](Members& m) {
-    m.Int("XPos", BonusAli.XPos).Int("AmmoX", BonusAli.AmmoX).Int("AmmoY", BonusAli.AmmoY);
-    m.Int("AmmoFrm", BonusAli.AmmoFrm).Int("Frame", BonusAli.Frame);
-    m.Int("Counter", BonusAli.Counter).Bool("Destroyed", BonusAli.Destroyed);
-  }));
+            m.Int("XPos", BonusAli.XPos).Int("AmmoX", BonusAli.AmmoX).Int("AmmoY", BonusAli.AmmoY);
+            m.Int("AmmoFrm", BonusAli.AmmoFrm).Int("Frame", BonusAli.Frame);
+            m.Int("Counter", BonusAli.Counter).Bool("Destroyed", BonusAli.Destroyed);
+          }));
   top.Raw("Music", Object([](Members& m) {
-    m.Int("Current", Music.Current).Bool("Capiable", Music.Capiable).Bool("Playing", Music.Playing);
-  }));
+            m.Int("Current", Music.Current)
+                .Bool("Capiable", Music.Capiable)
+                .Bool("Playing", Music.Playing);
+          }));
   std::string grid = "[";
   for (int c = 0; c < 6; ++c) {
     grid += c ? ", [" : "[";

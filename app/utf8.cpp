@@ -5,7 +5,9 @@ namespace game {
 
 namespace {
 
-bool InRange(unsigned char c, unsigned char low, unsigned char high) { return c >= low && c <= high; }
+bool InRange(unsigned char c, unsigned char low, unsigned char high) {
+  return c >= low && c <= high;
+}
 
 }  // namespace
 

@@ -14,11 +14,11 @@
 #include "app/resource.h"
 #include "app/settings.h"
 #include "host/dialog.h"
+#include "host/mmsystem.h"
+#include "host/window.h"
 #include "render3d/LOADPOLY.h"
 #include "render3d/MATH3D.h"
 #include "render3d/title_view.h"
-#include "host/mmsystem.h"
-#include "host/window.h"
 #include "sound/MULTIMEDIA.h"
 
 WINAPP WinApp;

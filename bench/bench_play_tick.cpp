@@ -153,8 +153,8 @@ SDL_Surface* StatusText(SDL_Rect* at) {
       }
   if (right < 0) return nullptr;
   *at = SDL_Rect{left, top, right - left + 1, bottom - top + 1};
-  return Surface(text.Surface + top * text.StorageWidth() + left, at->w, at->h,
-                 text.StorageWidth(), true);
+  return Surface(text.Surface + top * text.StorageWidth() + left, at->w, at->h, text.StorageWidth(),
+                 true);
 }
 
 // The frame the tick just drew, as a list of SDL blits in the tick's order,

@@ -69,13 +69,13 @@ void CheckOthersKept(std::string_view before, std::string_view after,
 
 void CheckSet(std::string_view text, const std::vector<Probe>& probes, const Probe& target,
               const std::string& value) {
-  host::ProfileEdit edit = host::ProfileEdited(text, target.Section, target.Key.c_str(),
-                                               value.c_str());
+  host::ProfileEdit edit =
+      host::ProfileEdited(text, target.Section, target.Key.c_str(), value.c_str());
   if (edit.Problem) return;
   if (Look(edit.Text, target) != ReadBack(value)) fuzz_support::Fail("the value written is lost");
   CheckOthersKept(text, edit.Text, probes, target.Section);
-  host::ProfileEdit again = host::ProfileEdited(edit.Text, target.Section, target.Key.c_str(),
-                                                value.c_str());
+  host::ProfileEdit again =
+      host::ProfileEdited(edit.Text, target.Section, target.Key.c_str(), value.c_str());
   if (again.Problem || again.Text != edit.Text) fuzz_support::Fail("a second write changed more");
 }
 
@@ -113,8 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string& text = parts[0];
   Probe target{parts.size() > 1 ? parts[1] : "Scores", parts.size() > 2 ? parts[2] : "High1"};
   std::string value = parts.size() > 3 ? parts[3] : "1250, Ann";
-  std::vector<Probe> probes = {{"Scores", "High1"}, {"Scores", "High10"},
-                               {"Settings", "JoyStick"}, {"", ""}, target};
+  std::vector<Probe> probes = {
+      {"Scores", "High1"}, {"Scores", "High10"}, {"Settings", "JoyStick"}, {"", ""}, target};
   for (const Probe& probe : probes) Look(text, probe);
   CheckSet(text, probes, target, value);
   CheckDeletes(text, probes, target);

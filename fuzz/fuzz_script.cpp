@@ -90,9 +90,9 @@ bool SameCommands(const std::vector<host::ScriptCommand>& a,
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
     if (a[i].Tick != b[i].Tick || a[i].Line != b[i].Line || a[i].Action != b[i].Action ||
-        a[i].Message != b[i].Message || a[i].WParam != b[i].WParam ||
-        a[i].LParam != b[i].LParam || a[i].ControlId != b[i].ControlId ||
-        a[i].Text != b[i].Text || a[i].Seconds != b[i].Seconds) {
+        a[i].Message != b[i].Message || a[i].WParam != b[i].WParam || a[i].LParam != b[i].LParam ||
+        a[i].ControlId != b[i].ControlId || a[i].Text != b[i].Text ||
+        a[i].Seconds != b[i].Seconds) {
       return false;
     }
   }
@@ -110,7 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckCommands(commands, lines);
     return 0;
   }
-  if (error.Line < 1 || error.Line > lines) fuzz_support::Fail("an error names no line of the file");
+  if (error.Line < 1 || error.Line > lines)
+    fuzz_support::Fail("an error names no line of the file");
   if (error.Reason.empty()) fuzz_support::Fail("an error without a reason");
   const std::string shown = host::FormatScriptError(error);
   if (shown.find(std::to_string(error.Line)) == std::string::npos ||
@@ -124,6 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_support::Fail("a line before the one named is refused on its own");
   }
   CheckCommands(before, lines);
-  if (!SameCommands(before, commands)) fuzz_support::Fail("the lines before the error read differently");
+  if (!SameCommands(before, commands))
+    fuzz_support::Fail("the lines before the error read differently");
   return 0;
 }

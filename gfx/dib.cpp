@@ -210,8 +210,8 @@ DIB MEM_DC::LoadBitmapA(const char* File) {
   }
   DIB dib{};
   std::string fault = host::DataFileReason(read, kLargestBitmap);
-  BmpCheck check = !read.Ok() ? BmpCheck::Unsupported
-                              : CheckBmp(bytes.data(), bytes.size(), &dib.Info, &fault);
+  BmpCheck check =
+      !read.Ok() ? BmpCheck::Unsupported : CheckBmp(bytes.data(), bytes.size(), &dib.Info, &fault);
   switch (check) {
     case BmpCheck::NotABitmap:
       MessageBoxA(GetFocus(), "Invalid Bitmap Format!", "Error", MB_ICONEXCLAMATION);

@@ -22,10 +22,10 @@ struct MidiSong;
 // What the main window looks like when it opens.
 struct WindowSetup {
   const char* Title;
-  int ViewWidth;   // the game view under the menu bar, in pixels at scale 1
+  int ViewWidth;  // the game view under the menu bar, in pixels at scale 1
   int ViewHeight;
-  const MENU_RESOURCE* Menu;   // may be null
-  const BITMAP_RESOURCE* Icon; // may be null
+  const MENU_RESOURCE* Menu;    // may be null
+  const BITMAP_RESOURCE* Icon;  // may be null
 };
 
 // One control of an open dialog, as the dialog procedure and the backend see it.
@@ -35,7 +35,7 @@ struct DialogControl {
   bool Enabled = true;
   bool Checked = false;
   std::vector<std::string> Items;  // list boxes
-  int Handle = 0;                   // the HWND of the control is &this record
+  int Handle = 0;                  // the HWND of the control is &this record
 };
 
 // An open modal dialog. Common code (host/dialog.cpp) owns the rules; the
@@ -48,17 +48,17 @@ struct DialogRun {
   std::vector<DialogControl> Controls;
   bool Ended = false;
   intptr_t Result = 0;
-  int Focus = -1;        // index of the control with the keyboard focus; -1: none yet
-  int FocusPlaced = 0;   // counts the times the dialog's opening or its procedure placed it
+  int Focus = -1;       // index of the control with the keyboard focus; -1: none yet
+  int FocusPlaced = 0;  // counts the times the dialog's opening or its procedure placed it
 
   DialogControl* Find(int id);
   // Player actions. Each sends what a real dialog sends to its procedure.
-  void Click(int id);            // WM_COMMAND id (a radio button is checked first)
-  void Close();                  // the close box: WM_CLOSE, then IDCANCEL if still open
+  void Click(int id);  // WM_COMMAND id (a radio button is checked first)
+  void Close();        // the close box: WM_CLOSE, then IDCANCEL if still open
   void SetText(int id, const std::string& text);  // typing into an edit field
-  void Check(int id);            // an automatic radio button: clears the rest of its group
-  void PressEnter();             // the default button
-  void PressEscape();            // IDCANCEL
+  void Check(int id);  // an automatic radio button: clears the rest of its group
+  void PressEnter();   // the default button
+  void PressEscape();  // IDCANCEL
   // Gives control `index` the keyboard focus (-1: none). `byProgram` is false
   // for the player's own moves (Tab, clicks), which the backend already shows.
   void FocusOn(int index, bool byProgram);

@@ -52,8 +52,7 @@ const Option kOptions[] = {
     {"--data-dir", Kind::Text, "DIR", 0, 0, Group::Any, "read the game's data from DIR",
      [](O* o, const V& v) { o->DataDir = v.Text; }},
     {"--config-dir", Kind::Text, "DIR", 0, 0, Group::Any,
-     "keep the settings file Zorvites.ini in DIR",
-     [](O* o, const V& v) { o->ConfigDir = v.Text; }},
+     "keep the settings file Zorvites.ini in DIR", [](O* o, const V& v) { o->ConfigDir = v.Text; }},
     {"--scale", Kind::Number, "N", 0, 16, Group::Any,
      "window size as N times 500 x 500 (0: fit the screen)",
      [](O* o, const V& v) { o->Scale = static_cast<int>(v.Number); }},
@@ -66,8 +65,7 @@ const Option kOptions[] = {
      "keep the picture square, or stretch it over the window",
      [](O* o, const V& v) { o->Fit = v.Text; }},
     {"--integer-scale", Kind::Flag, nullptr, 0, 0, Group::Any,
-     "show the picture only at whole-number scales",
-     [](O* o, const V&) { o->IntegerScale = 1; }},
+     "show the picture only at whole-number scales", [](O* o, const V&) { o->IntegerScale = 1; }},
     {"--no-integer-scale", Kind::Flag, nullptr, 0, 0, Group::Any, "let the picture take any size",
      [](O* o, const V&) { o->IntegerScale = 0; }},
     {"--filter", Kind::Choice, "sharp|nearest", 0, 0, Group::Any,
@@ -95,8 +93,7 @@ const Option kOptions[] = {
     {"--help", Kind::Help, nullptr, 0, 0, Group::Any, "show this text and exit", nullptr},
     {"--version", Kind::Version, nullptr, 0, 0, Group::Any, "show the version and exit", nullptr},
     {"--headless", Kind::Flag, nullptr, 0, 0, Group::Scripted,
-     "run on a virtual clock, input from a script",
-     [](O* o, const V&) { o->Headless = true; }},
+     "run on a virtual clock, input from a script", [](O* o, const V&) { o->Headless = true; }},
     {"--script", Kind::Text, "FILE", 0, 0, Group::HeadlessOnly,
      "the input script (lines of TICK COMMAND ARGS)",
      [](O* o, const V& v) { o->ScriptFile = v.Text; }},
@@ -152,8 +149,7 @@ std::string Usage() {
 }
 
 bool Fail(const std::string& message, int* exitCode) {
-  std::fprintf(stderr, "zorvites: %s\nTry 'zorvites --help' for the options.\n",
-               message.c_str());
+  std::fprintf(stderr, "zorvites: %s\nTry 'zorvites --help' for the options.\n", message.c_str());
   *exitCode = 2;
   return false;
 }
@@ -230,8 +226,7 @@ const Option* FindOption(const std::string& name) {
 
 // Reads the value `option` takes into *value; false, with the reason said, when
 // it is missing or not one the option takes.
-bool ReadValue(const Option& option, Arguments& args, bool hasInline, Value* value,
-               int* exitCode) {
+bool ReadValue(const Option& option, Arguments& args, bool hasInline, Value* value, int* exitCode) {
   const std::string name = option.Name;
   if (option.Type == Kind::Flag) {
     return hasInline ? Fail("option '" + name + "' takes no value", exitCode) : true;
@@ -262,8 +257,7 @@ bool ReadValue(const Option& option, Arguments& args, bool hasInline, Value* val
 }
 
 // Options that only a scripted run reads.
-bool CheckHeadlessOnly(const HostOptions& options, const std::vector<bool>& given,
-                       int* exitCode) {
+bool CheckHeadlessOnly(const HostOptions& options, const std::vector<bool>& given, int* exitCode) {
   if (options.Headless) return true;
   for (size_t i = 0; i < kOptionCount; ++i) {
     if (given[i] && kOptions[i].Where == Group::HeadlessOnly) {

@@ -21,7 +21,7 @@ enum class DataFileFault {
 
 struct DataFileStatus {
   DataFileFault Fault = DataFileFault::None;
-  int Error = 0;     // the errno behind Missing, CannotOpen and CannotRead
+  int Error = 0;      // the errno behind Missing, CannotOpen and CannotRead
   uint32_t Mode = 0;  // the file type bits (st_mode) behind NotAFile
   bool Ok() const { return Fault == DataFileFault::None; }
 };

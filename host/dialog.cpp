@@ -49,9 +49,7 @@ DialogControl* DialogItem(HWND dialog, int id) {
   return run ? run->Find(id) : nullptr;
 }
 
-bool IsRadio(const DialogControl& control) {
-  return control.Template->Kind == CTL_AUTORADIOBUTTON;
-}
+bool IsRadio(const DialogControl& control) { return control.Template->Kind == CTL_AUTORADIOBUTTON; }
 
 int Send(DialogRun& run, UINT message, WPARAM wParam, LPARAM lParam) {
   return run.Proc ? run.Proc(&run, message, wParam, lParam) : 0;
@@ -251,8 +249,8 @@ bool DialogParent(HWND window, HWND* parent) {
 intptr_t DialogBoxParamA(HINSTANCE instance, const char* templateName, HWND owner,
                          DLGPROC dialogProc, LPARAM initParam) {
   uintptr_t id = reinterpret_cast<uintptr_t>(templateName);
-  const DIALOG_TEMPLATE* dialog = id <= 0xFFFF ? FindDialogResource(instance, static_cast<int>(id))
-                                               : nullptr;
+  const DIALOG_TEMPLATE* dialog =
+      id <= 0xFFFF ? FindDialogResource(instance, static_cast<int>(id)) : nullptr;
   if (!dialog) return -1;
 
   host::DialogRun run;

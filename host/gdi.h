@@ -138,7 +138,7 @@ struct LOGFONTA {
 // width is `width` pixels (0: the face's natural width at that height).
 // Returns null only when no font file can be read; drawing with null draws nothing.
 HFONT HostCreateFont(int height, int width, int weight);
-HFONT HostSystemFont();  // the stock system font
+HFONT HostSystemFont();                           // the stock system font
 HFONT CreateFontIndirectA(const LOGFONTA* font);  // HostCreateFont(lfHeight, lfWidth, lfWeight)
 
 // A surface to draw into: pixel (x, y) is Pixels[y * Pitch + x].

@@ -71,8 +71,10 @@ std::string RunOutputClash(const HostOptions& options) {
   if (!options.ScriptFile.empty()) inputs.push_back({"--script", options.ScriptFile});
   std::vector<NamedFile> outputs;
   const std::pair<const char*, const std::string*> named[] = {
-      {"--state-out", &options.StateOut},       {"--events-out", &options.EventsOut},
-      {"--screenshot-out", &options.ScreenshotOut}, {"--record", &options.Record},
+      {"--state-out", &options.StateOut},
+      {"--events-out", &options.EventsOut},
+      {"--screenshot-out", &options.ScreenshotOut},
+      {"--record", &options.Record},
       {"--stats-out", &options.StatsOut}};
   for (const auto& [option, path] : named) {
     if (!path->empty()) outputs.push_back({option, *path});
@@ -115,9 +117,9 @@ int HostStart(const HostOptions& options) {
   // in, before the program moves into its data directory.
   HostOptions& stored = host::StoredOptions();
   stored = options;
-  for (std::string* path : {&stored.ScriptFile, &stored.StateOut, &stored.EventsOut,
-                            &stored.ScreenshotOut, &stored.DataDir, &stored.ConfigDir,
-                            &stored.StatsOut, &stored.Record}) {
+  for (std::string* path :
+       {&stored.ScriptFile, &stored.StateOut, &stored.EventsOut, &stored.ScreenshotOut,
+        &stored.DataDir, &stored.ConfigDir, &stored.StatsOut, &stored.Record}) {
     *path = host::AbsolutePath(*path);
   }
 

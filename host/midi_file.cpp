@@ -278,7 +278,8 @@ bool Merge(Parsed& parsed, uint32_t division, MidiSong* song, Failure* failure) 
                                      raw.What == Kind::Sysex ? raw.Length : 0});
   }
   double length = clock.At(parsed.LastTick);
-  if (!(length <= double(kMaxMidiSongUs))) return failure->Damaged("the song would last over a day");
+  if (!(length <= double(kMaxMidiSongUs)))
+    return failure->Damaged("the song would last over a day");
   song->LengthUs = static_cast<uint64_t>(std::llround(length));
   song->Sysex = std::move(parsed.Sysex);
   return true;

@@ -9,8 +9,8 @@ namespace host {
 namespace {
 
 void Report(const std::string& path, int error, const std::string& note) {
-  std::fprintf(stderr, "zorvites: cannot write '%s': %s%s\n", path.c_str(),
-               std::strerror(error), note.c_str());
+  std::fprintf(stderr, "zorvites: cannot write '%s': %s%s\n", path.c_str(), std::strerror(error),
+               note.c_str());
 }
 
 }  // namespace

@@ -93,8 +93,8 @@ int CreateTemporary(const std::string& directory, const std::string& base, const
 }
 
 // Writes `text` into a new temporary file, flushed to the disk and closed.
-int WriteTemporary(const std::string& directory, const std::string& base,
-                   const struct stat* old, const std::string& text, std::string* name) {
+int WriteTemporary(const std::string& directory, const std::string& base, const struct stat* old,
+                   const std::string& text, std::string* name) {
   int fd = CreateTemporary(directory, base, old, name);
   if (fd < 0) return errno;
   int error = WriteAll(fd, text);

@@ -163,8 +163,7 @@ std::string Joined(std::string_view a, std::string_view b, std::string_view c) {
 
 // Removes from the text the lines i with `remove(i)`.
 template <typename Predicate>
-std::string WithoutLines(std::string_view text, const std::vector<Line>& lines,
-                         Predicate remove) {
+std::string WithoutLines(std::string_view text, const std::vector<Line>& lines, Predicate remove) {
   std::string kept;
   kept.reserve(text.size());
   for (size_t i = 0; i < lines.size(); ++i) {

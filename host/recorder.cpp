@@ -20,9 +20,9 @@ struct Line {
 
 struct Recorder {
   // The tick count, kept in every run.
-  long Ticks = 0;        // ticks run so far
-  bool InTick = false;   // between a tick's start and the loop going idle
-  long LastSlot = 0;     // the latest tick an input or clock line belongs to
+  long Ticks = 0;       // ticks run so far
+  bool InTick = false;  // between a tick's start and the loop going idle
+  long LastSlot = 0;    // the latest tick an input or clock line belongs to
   // The recording, when one is written.
   bool Recording = false;
   std::vector<Line> Held;  // window messages during a tick, for the next one

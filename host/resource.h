@@ -30,35 +30,35 @@ struct MENU_RESOURCE {
 enum CONTROL_KIND {
   CTL_PUSHBUTTON,
   CTL_DEFPUSHBUTTON,
-  CTL_LTEXT,       // static text, left aligned
-  CTL_CTEXT,       // static text, centred
+  CTL_LTEXT,  // static text, left aligned
+  CTL_CTEXT,  // static text, centred
   CTL_GROUPBOX,
   CTL_AUTORADIOBUTTON,
-  CTL_EDITTEXT,    // single-line edit field
+  CTL_EDITTEXT,  // single-line edit field
   CTL_LISTBOX,
   CTL_ETCHEDFRAME,
   CTL_ETCHEDHORZ,
-  CTL_BITMAP       // a picture control showing a bitmap resource at its own size
+  CTL_BITMAP  // a picture control showing a bitmap resource at its own size
 };
 
 // Control style flags.
-#define CS_GROUP 0x0001        // starts a group (radio buttons)
+#define CS_GROUP 0x0001  // starts a group (radio buttons)
 #define CS_TABSTOP 0x0002
 #define CS_BORDER 0x0004
 #define CS_VSCROLL 0x0008
-#define CS_NOSELECT 0x0010      // list box without selection
+#define CS_NOSELECT 0x0010  // list box without selection
 #define CS_NOSORT 0x0020
 #define CS_SUNKEN 0x0040
-#define CS_NOHSCROLL 0x0080     // edit field: input stops when the visible width is full
+#define CS_NOHSCROLL 0x0080  // edit field: input stops when the visible width is full
 #define CS_DISABLED 0x0100
 
 struct CONTROL_TEMPLATE {
   CONTROL_KIND Kind;
-  int Id;  // -1 for controls without one
+  int Id;            // -1 for controls without one
   int X, Y, Cx, Cy;  // dialog units
   const char* Text;  // for CTL_BITMAP: unused (see BitmapId)
   UINT Style;
-  int BitmapId;      // CTL_BITMAP only
+  int BitmapId;  // CTL_BITMAP only
 };
 
 // Dialog placement and frame.
@@ -70,8 +70,8 @@ struct CONTROL_TEMPLATE {
 struct DIALOG_TEMPLATE {
   int Id;
   const char* Caption;
-  int X, Y, Cx, Cy;      // dialog units
-  int FontPoints;        // the dialog font's size; dialog units follow from it
+  int X, Y, Cx, Cy;  // dialog units
+  int FontPoints;    // the dialog font's size; dialog units follow from it
   const char* FontFace;
   UINT Style;
   const CONTROL_TEMPLATE* Controls;

@@ -8,7 +8,7 @@
 namespace host {
 
 struct ScreenContext {
-  HPALETTE Selected = nullptr;     // the palette last selected (null: the default halftone one)
+  HPALETTE Selected = nullptr;    // the palette last selected (null: the default halftone one)
   PALETTEENTRY System[256] = {};  // the system palette as realising left it
 };
 

@@ -16,8 +16,8 @@ namespace host {
 // A presented frame, copied so that it can be written while the game goes on.
 struct ScreenshotFrame {
   SurfaceCopy Picture;
-  RECT Src = {};        // the part of the surface the window shows
-  int DrawnWidth = 0;   // the size the window shows it at, in pixels
+  RECT Src = {};       // the part of the surface the window shows
+  int DrawnWidth = 0;  // the size the window shows it at, in pixels
   int DrawnHeight = 0;
 };
 

@@ -64,7 +64,8 @@ std::string PicturesDir(const char* xdgPicturesEnv, const std::string& userDirsT
     std::istringstream lines(userDirsText);
     std::string line, value;
     while (std::getline(lines, line)) {
-      if (QuotedValue(line, kPicturesKey, &value)) found = ExpandHome(value, home);  // the last wins
+      if (QuotedValue(line, kPicturesKey, &value))
+        found = ExpandHome(value, home);  // the last wins
     }
   }
   found = TrimmedRight(found);

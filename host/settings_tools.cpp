@@ -15,7 +15,7 @@
 namespace host {
 namespace {
 
-constexpr UINT kStarted = 33;       // the launch call's values: above 31 is success
+constexpr UINT kStarted = 33;  // the launch call's values: above 31 is success
 constexpr UINT kFileNotFound = 2;
 constexpr size_t kBoxLineWidth = 60;  // characters
 

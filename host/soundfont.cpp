@@ -14,7 +14,7 @@ namespace host {
 namespace {
 
 const char* const kSystemFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2",
-                                   "/usr/share/sounds/sf2/default-GM.sf2"};
+                                    "/usr/share/sounds/sf2/default-GM.sf2"};
 
 bool Readable(const std::string& path) {
   if (path.empty()) return false;

@@ -11,8 +11,8 @@ typedef void* HMENU;
 typedef void* HICON;
 typedef void* HCURSOR;
 typedef void* HBRUSH;
-typedef void* HPALETTE;   // a logical palette object (host/gdi.h)
-typedef void* HGLOBAL;    // a zero-filled memory block; its handle is its address
+typedef void* HPALETTE;  // a logical palette object (host/gdi.h)
+typedef void* HGLOBAL;   // a zero-filled memory block; its handle is its address
 typedef void* HLOCAL;
 
 typedef int BOOL;
@@ -32,7 +32,8 @@ typedef intptr_t LRESULT;
 
 #define LOWORD(l) ((WORD)(((uintptr_t)(l)) & 0xFFFF))
 #define HIWORD(l) ((WORD)((((uintptr_t)(l)) >> 16) & 0xFFFF))
-#define RGB(r, g, b) ((COLORREF)(((BYTE)(r)) | (((WORD)(BYTE)(g)) << 8) | (((DWORD)(BYTE)(b)) << 16)))
+#define RGB(r, g, b) \
+  ((COLORREF)(((BYTE)(r)) | (((WORD)(BYTE)(g)) << 8) | (((DWORD)(BYTE)(b)) << 16)))
 #define GetRValue(c) ((BYTE)(c))
 #define GetGValue(c) ((BYTE)((c) >> 8))
 #define GetBValue(c) ((BYTE)((c) >> 16))

@@ -2,9 +2,9 @@
 // profile service, and the command line laid over it.
 #include "host/video_settings.h"
 
+#include <strings.h>
 #include <cerrno>
 #include <cstdlib>
-#include <strings.h>
 
 #include "host/host.h"
 #include "host/profile.h"

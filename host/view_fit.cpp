@@ -59,8 +59,8 @@ int WholeScaleFor(int width, int height, int viewWidth, int viewHeight, int barP
 int FittingScale(int requested, int maxScale, int usableWidth, int usableHeight, int viewWidth,
                  int viewHeight, int barPerScale, int frameHeight) {
   int wanted = requested > 0 ? std::min(requested, maxScale) : maxScale;
-  int fits = WholeScaleFor(usableWidth, usableHeight - frameHeight, viewWidth, viewHeight,
-                           barPerScale);
+  int fits =
+      WholeScaleFor(usableWidth, usableHeight - frameHeight, viewWidth, viewHeight, barPerScale);
   return std::max(1, std::min(wanted, fits));
 }
 

@@ -101,7 +101,7 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* windowNam
                      int x, int y, int width, int height, HWND parent, HMENU menu,
                      HINSTANCE instance, void* param);
 BOOL ShowWindow(HWND window, int cmdShow);
-BOOL UpdateWindow(HWND window);  // sends WM_PAINT at once
+BOOL UpdateWindow(HWND window);   // sends WM_PAINT at once
 BOOL DestroyWindow(HWND window);  // sends WM_DESTROY, then the window is gone
 
 // Delivering messages to windows: the main window's procedure or an open dialog.

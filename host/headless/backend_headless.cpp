@@ -85,20 +85,20 @@ class HeadlessBackend : public Backend {
 
   HostOptions options_;
   std::vector<ScriptCommand> commands_;
-  size_t next_ = 0;               // the first command not yet posted
+  size_t next_ = 0;  // the first command not yet posted
   std::deque<ScriptCommand> dialogActions_;
   std::unique_ptr<OutputFile> events_;  // null without --events-out
-  DWORD stepMs_;                  // the clock's move per idle step: one tick's interval
-  long lastTick_ = 0;             // the run ends after this tick
-  long step_ = 0;                 // the tick whose clock is showing
-  long done_ = 0;                 // the last tick whose idle step has run
+  DWORD stepMs_;                        // the clock's move per idle step: one tick's interval
+  long lastTick_ = 0;                   // the run ends after this tick
+  long step_ = 0;                       // the tick whose clock is showing
+  long done_ = 0;                       // the last tick whose idle step has run
   bool ended_ = false;
   bool outputsWritten_ = false;
   bool outputsFailed_ = false;
   bool invariantBroken_ = false;
-  std::vector<UINT> stickX_;      // x positions of the sticks
-  bool scriptedClock_ = false;    // the script holds `clock` commands
-  bool clockSet_ = false;         // a `clock` command has run: seconds_ is the clock
+  std::vector<UINT> stickX_;    // x positions of the sticks
+  bool scriptedClock_ = false;  // the script holds `clock` commands
+  bool clockSet_ = false;       // a `clock` command has run: seconds_ is the clock
   int64_t seconds_ = 0;
   SurfaceCopy frame_;  // the last frame the program presented
 };

@@ -63,8 +63,8 @@ struct KeyName {
   UINT Code;
 };
 
-const KeyName kKeys[] = {{"LEFT", VK_LEFT},   {"RIGHT", VK_RIGHT}, {"UP", VK_UP},
-                         {"DOWN", VK_DOWN},   {"SPACE", VK_SPACE}, {"CONTROL", VK_CONTROL}};
+const KeyName kKeys[] = {{"LEFT", VK_LEFT}, {"RIGHT", VK_RIGHT}, {"UP", VK_UP},
+                         {"DOWN", VK_DOWN}, {"SPACE", VK_SPACE}, {"CONTROL", VK_CONTROL}};
 
 // Parses the arguments of one command; each returns an empty string or the reason.
 class LineParser {
@@ -205,8 +205,7 @@ class LineParser {
 };
 
 // Parses one line; a line with nothing but blanks or a comment gives no command.
-std::string ParseLine(const std::string& line, long lastTick, ScriptCommand* command,
-                      bool* empty) {
+std::string ParseLine(const std::string& line, long lastTick, ScriptCommand* command, bool* empty) {
   Fields fields(line);
   std::string tickText;
   *empty = !fields.Next(&tickText);
@@ -249,8 +248,7 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>* commands,
   return true;
 }
 
-bool LoadScript(const std::string& path, std::vector<ScriptCommand>* commands,
-                ScriptError* error) {
+bool LoadScript(const std::string& path, std::vector<ScriptCommand>* commands, ScriptError* error) {
   std::string text;
   DataFileStatus read = ReadDataFile(path, kLargestScript, &text);
   if (!read.Ok()) {

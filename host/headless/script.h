@@ -28,8 +28,8 @@ struct ScriptCommand {
   UINT Message = 0;  // Post
   WPARAM WParam = 0;
   LPARAM LParam = 0;
-  int ControlId = 0;  // dialog actions
-  std::string Text;   // DialogSet
+  int ControlId = 0;    // dialog actions
+  std::string Text;     // DialogSet
   int64_t Seconds = 0;  // Clock
 };
 
@@ -42,16 +42,14 @@ struct ScriptError {
 };
 
 // Parses a whole script. On the first bad line returns false with *error set.
-bool ParseScript(const std::string& text, std::vector<ScriptCommand>* commands,
-                 ScriptError* error);
+bool ParseScript(const std::string& text, std::vector<ScriptCommand>* commands, ScriptError* error);
 
 // The longest script file read: hours of scripted play in a few megabytes.
 constexpr size_t kLargestScript = size_t(64) << 20;
 
 // Reads and parses the script file at `path`: a regular file of at most
 // kLargestScript bytes.
-bool LoadScript(const std::string& path, std::vector<ScriptCommand>* commands,
-                ScriptError* error);
+bool LoadScript(const std::string& path, std::vector<ScriptCommand>* commands, ScriptError* error);
 
 // The error as the runner prints it: `script:LINE: reason`.
 std::string FormatScriptError(const ScriptError& error);

@@ -163,7 +163,7 @@ class SdlBackend final : public Backend {
   bool videoStarted_ = false;
   bool closePosted_ = false;  // a WM_CLOSE for the window is on its way
   bool ending_ = false;       // a signal or the end of --run-for asks the program to end
-  int dialogDepth_ = 0;  // open dialogs pump their own events
+  int dialogDepth_ = 0;       // open dialogs pump their own events
   double openedAt_ = 0.0;
   std::thread::id gameThread_;
 };
@@ -189,8 +189,7 @@ bool SdlBackend::OpenWindow(const WindowSetup& setup) {
     std::fprintf(stderr, "zorvites: no joysticks: %s\n", joystickError ? joystickError : "");
   }
   if (!pads_.Start(&joystickError)) {
-    std::fprintf(stderr, "zorvites: no game controllers: %s\n",
-                 joystickError ? joystickError : "");
+    std::fprintf(stderr, "zorvites: no game controllers: %s\n", joystickError ? joystickError : "");
   }
   caption_ = setup.Title ? setup.Title : "";
   title_ = caption_;
@@ -365,8 +364,8 @@ void SdlBackend::ShowMessageBox(const char* text, const char* caption, UINT type
   // Once the program is ending no box is shown, and one that is open ends;
   // its text still goes to stderr.
   sdl::BoxProcessGuard guard(SecondsLeft());
-  bool shown = !Ending() &&
-               SDL_ShowSimpleMessageBox(MessageBoxFlags(type), title, message, screen_.Window()) == 0;
+  bool shown = !Ending() && SDL_ShowSimpleMessageBox(MessageBoxFlags(type), title, message,
+                                                     screen_.Window()) == 0;
   if (!shown) std::fprintf(stderr, "%s: %s\n", title, message);
 }
 
@@ -383,7 +382,7 @@ void SdlBackend::SetScreenSaver(bool enabled) {
 // the window to close.
 bool SdlBackend::HandleDialogEvent(const SDL_Event& event) {
   if (pads_.HandleEvent(event, false)) return false;  // the dialog has the keys
-  if (joysticks_.HandleEvent(event)) return false;  // its messages reach the window behind
+  if (joysticks_.HandleEvent(event)) return false;    // its messages reach the window behind
   if (IsCloseRequest(event)) return true;
   if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
   return false;
@@ -410,12 +409,12 @@ void SdlBackend::RunDialog(DialogRun& dialog) {
 
 int SdlBackend::Finish(int exitCode) {
   // The game's state as it ends, as a replay of its recording must end too.
-  if (!options_.StateOut.empty() && !WriteStateFile(options_.StateOut, RecordedTick())) exitCode = 1;
+  if (!options_.StateOut.empty() && !WriteStateFile(options_.StateOut, RecordedTick()))
+    exitCode = 1;
   if (!options_.StatsOut.empty()) {
     sdl::RunStats::ScreenFigures figures{screen_.FramesShown(), screen_.DrawSeconds(),
                                          screen_.RendererName()};
-    if (!stats_.Write(options_.StatsOut, clock_.Seconds(), figures, audio_.Timing()))
-      exitCode = 1;
+    if (!stats_.Write(options_.StatsOut, clock_.Seconds(), figures, audio_.Timing())) exitCode = 1;
   }
   Shutdown();
   return exitCode;

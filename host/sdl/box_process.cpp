@@ -43,8 +43,8 @@ void InForkedChild() {
 }
 
 void Setup() {
-  void* page = mmap(nullptr, sizeof(SharedState), PROT_READ | PROT_WRITE,
-                    MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  void* page =
+      mmap(nullptr, sizeof(SharedState), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   // Without a shared page the box still dies with the program; it only cannot
   // be ended early.
   gShared.store(page != MAP_FAILED ? new (page) SharedState : new SharedState);

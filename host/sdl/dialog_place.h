@@ -9,7 +9,7 @@ namespace host::sdl {
 
 // How the dialog is drawn in this frame.
 struct DialogPlace {
-  DialogUnits Units;      // of the dialog font at FontScale
+  DialogUnits Units;       // of the dialog font at FontScale
   float FontScale = 1.0f;  // the dialog font's scale: its point size, times the fit
   float Scale = 1.0f;      // the UI's scale times the fit: for pictures and focus marks
 };

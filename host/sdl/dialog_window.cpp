@@ -361,8 +361,13 @@ void DrawDialogWindow(DialogView& view, const DialogLook& look) {
   if (!(dialog->Style & DS_SIZEBORDER)) flags |= ImGuiWindowFlags_NoResize;
   bool open = true;
   if (ImGui::Begin(title.c_str(), (dialog->Style & DS_CLOSEBOX) ? &open : nullptr, flags)) {
-    Layout layout{view,  look, place.Scale, place.Units, ImGui::GetCursorScreenPos(),
-                  font, ImGui::GetWindowDrawList()};
+    Layout layout{view,
+                  look,
+                  place.Scale,
+                  place.Units,
+                  ImGui::GetCursorScreenPos(),
+                  font,
+                  ImGui::GetWindowDrawList()};
     for (int i = 0; i < int(view.Controls.size()); ++i) DrawControl(layout, i);
     view.FocusMoved = false;
   }

@@ -47,7 +47,7 @@ class GameControllers {
   struct Pad {
     _SDL_GameController* Controller = nullptr;
     int32_t Instance = -1;
-    int Number = 0;  // 1, 2, ... as announced on stderr
+    int Number = 0;     // 1, 2, ... as announced on stderr
     int StickSide = 0;  // -1 left, 0 in the dead zone, 1 right
   };
 

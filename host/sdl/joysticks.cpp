@@ -10,7 +10,7 @@ namespace host::sdl {
 namespace {
 
 constexpr UINT kCentre = 32768;
-constexpr int kReportedButtons = 4;  // the buttons a position and a message carry
+constexpr int kReportedButtons = 4;       // the buttons a position and a message carry
 constexpr WPARAM kButtonChanged = 0x100;  // shifted by the button: which one went down
 
 // SDL's axis value -32768 ... 32767 as a position 0 ... 65535.
@@ -27,7 +27,9 @@ UINT PressedButtons(SDL_Joystick* stick) {
   return pressed;
 }
 
-LPARAM PositionParam(UINT x, UINT y) { return static_cast<LPARAM>((y & 0xFFFF) << 16 | (x & 0xFFFF)); }
+LPARAM PositionParam(UINT x, UINT y) {
+  return static_cast<LPARAM>((y & 0xFFFF) << 16 | (x & 0xFFFF));
+}
 
 SDL_Joystick* Plugged(int32_t instance) {
   SDL_Joystick* stick = instance >= 0 ? SDL_JoystickFromInstanceID(instance) : nullptr;
@@ -150,7 +152,8 @@ void Joysticks::ButtonDown(UINT id, int button) {
   if (!stick || !slot.Window || DrivenAsController(slot.Instance)) return;
   WPARAM changed = button < kReportedButtons ? kButtonChanged << button : 0;
   post_(slot.Window, id == 0 ? MM_JOY1BUTTONDOWN : MM_JOY2BUTTONDOWN,
-        changed | PressedButtons(stick), PositionParam(AxisPosition(stick, 0), AxisPosition(stick, 1)));
+        changed | PressedButtons(stick),
+        PositionParam(AxisPosition(stick, 0), AxisPosition(stick, 1)));
 }
 
 bool Joysticks::Position(UINT id, JOYINFO* info) const {

@@ -41,8 +41,8 @@ bool LoadFont(fluid_synth_t* synth, const std::string& path, std::string* error)
   DataFileStatus status;
   int fd = OpenDataFile(path, kLargestSoundFont, &status);
   if (fd < 0) {
-    *error = "cannot load the sound font '" + path + "': " +
-             DataFileReason(status, kLargestSoundFont);
+    *error =
+        "cannot load the sound font '" + path + "': " + DataFileReason(status, kLargestSoundFont);
     return false;
   }
   std::string opened = "/proc/self/fd/" + std::to_string(fd);

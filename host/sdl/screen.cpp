@@ -103,9 +103,7 @@ float Screen::UiScale() const {
   return UiScaleFor(width, height, viewWidth_, viewHeight_, bar);
 }
 
-int Screen::MenuBarPoints() const {
-  return hasMenuBar_ ? ui_.MenuBarHeightAt(UiScale()) : 0;
-}
+int Screen::MenuBarPoints() const { return hasMenuBar_ ? ui_.MenuBarHeightAt(UiScale()) : 0; }
 
 int Screen::MenuBarPixels(int outputHeight) const {
   int bar = window_ ? MenuBarPoints() : 0;

@@ -31,11 +31,11 @@
 #include <vector>
 
 #include "host/backend.h"
-#include "host/surface_copy.h"
-#include "host/view_fit.h"
 #include "host/sdl/dialog_window.h"
 #include "host/sdl/imgui_layer.h"
 #include "host/sdl/sharp_scaler.h"
+#include "host/surface_copy.h"
+#include "host/view_fit.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -48,8 +48,8 @@ class MenuBar;
 
 // How the window opens and where the game's view goes in it.
 struct ScreenSetup {
-  int Scale = 1;   // the window's size as a multiple of the view and its menu bar
-  int Width = 0;   // the window's size in points (0: the view at Scale and the menu bar)
+  int Scale = 1;  // the window's size as a multiple of the view and its menu bar
+  int Width = 0;  // the window's size in points (0: the view at Scale and the menu bar)
   int Height = 0;
   bool Fullscreen = false;  // full screen at the desktop's resolution
   ViewFit Fit = ViewFit::Aspect;
@@ -66,8 +66,7 @@ class Screen {
 
   // Opens the (hidden) window as `mode` says and starts drawing it. `menu`
   // must outlive the screen. Returns false with the reason in *error.
-  bool Open(const WindowSetup& setup, const ScreenSetup& mode, MenuBar* menu,
-            std::string* error);
+  bool Open(const WindowSetup& setup, const ScreenSetup& mode, MenuBar* menu, std::string* error);
   void Close();
   bool IsOpen() const { return window_ != nullptr; }
   void Show();
@@ -151,7 +150,7 @@ class Screen {
   bool shown_ = false;
   int fallbackWidth_ = 0;
   int fallbackHeight_ = 0;
-  int viewWidth_ = 0;   // the game's picture
+  int viewWidth_ = 0;  // the game's picture
   int viewHeight_ = 0;
   ViewFit fit_ = ViewFit::Aspect;
   bool integerScale_ = false;

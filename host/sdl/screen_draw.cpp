@@ -220,8 +220,8 @@ void Screen::DrawGameView(int outputWidth, int outputHeight) {
   SDL_Rect area{0, bar, outputWidth, std::max(0, outputHeight - bar)};
   ViewRect fit = PictureRect(outputWidth, outputHeight);
   const RECT& given = current_.Dest;
-  ViewRect placed = CarryRect(given.left, given.top, given.right, given.bottom,
-                              current_.AreaWidth, current_.AreaHeight, fit);
+  ViewRect placed = CarryRect(given.left, given.top, given.right, given.bottom, current_.AreaWidth,
+                              current_.AreaHeight, fit);
   SDL_Rect src = ToSdlRect(current_.Src);
   SDL_Rect dest = ToSdlRect(placed);
   SDL_Rect view = ToSdlRect(fit);

@@ -31,8 +31,8 @@ class Screenshots {
   // no other is being written, copies the frame and starts writing it, with
   // the size the window shows the game's `destRect` of its client area of
   // areaWidth x areaHeight pixels at.
-  void Presented(const SURFACE_VIEW& src, const RECT& srcRect, const RECT& destRect,
-                 int areaWidth, int areaHeight);
+  void Presented(const SURFACE_VIEW& src, const RECT& srcRect, const RECT& destRect, int areaWidth,
+                 int areaHeight);
   bool Due() const { return due_; }
   // The note of a shot finished since the last call, once: "saved PATH" (and
   // the name of the picture at the drawn size) or "screenshot failed: REASON".

@@ -30,8 +30,8 @@ SharpScaler::Source SharpScaler::Prepare(SDL_Renderer* renderer, SDL_Texture* pi
 bool SharpScaler::Enlarge(SDL_Renderer* renderer, SDL_Texture* picture, int width, int height) {
   if (!large_ || largeWidth_ != width || largeHeight_ != height) {
     Clear();
-    large_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                               width, height);
+    large_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
+                               height);
     if (!large_) return false;
     largeWidth_ = width;
     largeHeight_ = height;

@@ -94,7 +94,7 @@ struct ScriptedRun {
   Result Program;
   nlohmann::json State;
   std::vector<std::string> Events;
-  unsigned LimitSeconds = 0;  // a run still going after this is killed (0: no limit)
+  unsigned LimitSeconds = 0;             // a run still going after this is killed (0: no limit)
   std::vector<std::string> Environment;  // NAME=value pairs set for the run
 
   std::filesystem::path StatePath() const { return Dir.Path() / "state.json"; }
@@ -105,10 +105,10 @@ struct ScriptedRun {
   // `extra` options follow the standard ones.
   void Start(const std::string& script, const std::vector<std::string>& extra = {}) {
     WriteFile(Dir.Path() / "script.txt", script);
-    std::vector<std::string> args = {"--headless",        "--script",       "script.txt",
-                                     "--state-out",       "state.json",     "--events-out",
-                                     "events.txt",        "--config-dir",   "config",
-                                     "--data-dir",        ZORVITES_BUILD_DATA};
+    std::vector<std::string> args = {"--headless",  "--script",         "script.txt",
+                                     "--state-out", "state.json",       "--events-out",
+                                     "events.txt",  "--config-dir",     "config",
+                                     "--data-dir",  ZORVITES_BUILD_DATA};
     args.insert(args.end(), extra.begin(), extra.end());
     Program = RunProgram(args, Dir.Path(), Environment, LimitSeconds);
     std::string state = ReadFile(StatePath());

@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using headless::ScriptedRun;
 
-constexpr unsigned kLimitSeconds = 60;  // a run that hangs is killed after this
+constexpr unsigned kLimitSeconds = 60;   // a run that hangs is killed after this
 constexpr off_t kHuge = off_t(4) << 30;  // sparse: takes no room on the disk
 
 enum class Odd { Pipe, Huge };
@@ -44,7 +44,7 @@ std::string MakeData(ScriptedRun& run, const std::string& name, Odd odd) {
 struct Case {
   const char* File;  // in the data folder
   Odd Kind;
-  const char* Box;   // the message box it must give
+  const char* Box;  // the message box it must give
 };
 
 TEST(DataFiles, APipeOrAHugeFileInPlaceOfADataFileGivesItsMessage) {

@@ -53,12 +53,15 @@ struct FaultCase {
 
 const FaultCase kCases[] = {
     {"AllFilesSound", [](const fs::path&) {}, {}},
-    {"MissingLevelTune", [](const fs::path& d) { Remove(d / "MUSIC/FifthSym.Mid"); },
+    {"MissingLevelTune",
+     [](const fs::path& d) { Remove(d / "MUSIC/FifthSym.Mid"); },
      {"1 msgbox MCI Error | The tune file \"MUSIC/FifthSym.Mid\" was not found."}},
-    {"DamagedLevelTune", [](const fs::path& d) { DamageTune(d / "MUSIC/FifthSym.Mid"); },
+    {"DamagedLevelTune",
+     [](const fs::path& d) { DamageTune(d / "MUSIC/FifthSym.Mid"); },
      {"1 msgbox MCI Error | The MIDI file \"MUSIC/FifthSym.Mid\" is damaged and cannot be "
       "played."}},
-    {"MissingEndingTune", [](const fs::path& d) { Remove(d / "MUSIC/Ending.Mid"); },
+    {"MissingEndingTune",
+     [](const fs::path& d) { Remove(d / "MUSIC/Ending.Mid"); },
      {"839 msgbox MCI Error | The tune file \"MUSIC/Ending.Mid\" was not found."}},
     {"TwoMissingTunes",
      [](const fs::path& d) {
@@ -67,7 +70,8 @@ const FaultCase kCases[] = {
      },
      {"1 msgbox MCI Error | The tune file \"MUSIC/FifthSym.Mid\" was not found.",
       "839 msgbox MCI Error | The tune file \"MUSIC/Ending.Mid\" was not found."}},
-    {"DamagedScenes", [](const fs::path& d) { Cut(d / "Scenes.zrk", 3000); },
+    {"DamagedScenes",
+     [](const fs::path& d) { Cut(d / "Scenes.zrk", 3000); },
      {"0 msgbox Error Loading Sprite... | Could Not Read Scenes.zrk: image #0 runs past the end "
       "of the file!"}},
     {"EmptyDataFolder",
@@ -78,7 +82,8 @@ const FaultCase kCases[] = {
      {"0 msgbox Zorvites | The game's data files (Misc.zrk and the rest) were not found. "
       "Places looked in:\\n    DATA (no Misc.zrk in it)\\nThe game goes on in DATA without "
       "them."}},
-    {"MissingDataFolder", [](const fs::path& d) { fs::remove_all(d); },
+    {"MissingDataFolder",
+     [](const fs::path& d) { fs::remove_all(d); },
      {"0 msgbox Zorvites | The game's data files (Misc.zrk and the rest) were not found. "
       "Places looked in:\\n    DATA (no such folder)\\nThe game goes on in WORK without them."}},
 };

@@ -106,7 +106,8 @@ TEST_F(Game, FormationLandsIntoInvasion) {
   EXPECT_EQ(State()["Music"]["Current"], 1);
   EXPECT_EQ(Count("mci open MUSIC\\AlienRay.Mid"), 1);
   // The formation marches on below the landing height.
-  EXPECT_GE(State()["Aliens"]["ArrayY"].get<int>() + State()["Aliens"]["HeightOffset"].get<int>(), 300);
+  EXPECT_GE(State()["Aliens"]["ArrayY"].get<int>() + State()["Aliens"]["HeightOffset"].get<int>(),
+            300);
 }
 
 }  // namespace

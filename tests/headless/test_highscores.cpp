@@ -123,11 +123,11 @@ TEST_F(HighScoreRun, ACommaCutsTheNameAndTheCloseBoxStillSaves) {
 TEST_F(HighScoreRun, EntriesReadBackUnchangedThroughRepeatedGames) {
   PutIni("[Scores]\nHigh1=1250, Ann\n");
   // Two lost games, each saving the table; the second game starts at 900.
-  ASSERT_NO_FATAL_FAILURE(Play(
-      "1 menu 2\n"
-      "1 dialog set 109 Bo\n1 dialog click 1\n1 dialog click 1\n"
-      "1 dialog set 109 Cy\n1 dialog click 1\n1 dialog click 1\n"
-      "900 menu 2\n1800 paint\n"));
+  ASSERT_NO_FATAL_FAILURE(
+      Play("1 menu 2\n"
+           "1 dialog set 109 Bo\n1 dialog click 1\n1 dialog click 1\n"
+           "1 dialog set 109 Cy\n1 dialog click 1\n1 dialog click 1\n"
+           "900 menu 2\n1800 paint\n"));
   EXPECT_EQ(run_.EventsOf("dialog").size(), 8u);
   EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Cy", "Bo", "", "", "", "", "", "", ""}));
   EXPECT_EQ(Scores()[0], 1250);
@@ -151,9 +151,10 @@ TEST_F(HighScoreRun, AHandEditedTableIsListedInFileOrder) {
 // The state names the table's entries as JSON strings of their UTF-8; a byte
 // that is not UTF-8 is written as U+FFFD, and plain ASCII as it always was.
 TEST_F(HighScoreRun, NamesAreWrittenToTheStateAsUtf8) {
-  PutIni("[Scores]\nHigh1=5, Zo\xC3\xAB\nHigh2=4, \xE6\x97\xA5\xE6\x9C\xAC\n"
-         "High3=3, \xF0\x9F\x98\x80!\nHigh4=2, Caf\xE9\nHigh5=1, \xED\xA0\x80x\n"
-         "High6=1, Tab\x7F \"Q\"\n");
+  PutIni(
+      "[Scores]\nHigh1=5, Zo\xC3\xAB\nHigh2=4, \xE6\x97\xA5\xE6\x9C\xAC\n"
+      "High3=3, \xF0\x9F\x98\x80!\nHigh4=2, Caf\xE9\nHigh5=1, \xED\xA0\x80x\n"
+      "High6=1, Tab\x7F \"Q\"\n");
   ASSERT_NO_FATAL_FAILURE(Play("1 paint\n"));
   std::vector<std::string> names = Names();
   EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 7),

@@ -139,8 +139,7 @@ TEST(HostFrameLoop, ClosingTheWindowEndsTheRun) {
 // Tick n's commands and what tick n does are both stamped n; start-up is 0.
 TEST(HostFrameLoop, EventsCarryTheTickTheyHappenIn) {
   ScriptedRun run;
-  run.Start("2 activate 1\n5 menu 2\n5 key SPACE\n7 activate 0\n",
-            {"--ticks", "9", "--no-midi"});
+  run.Start("2 activate 1\n5 menu 2\n5 key SPACE\n7 activate 0\n", {"--ticks", "9", "--no-midi"});
   EXPECT_EQ(run.State["Tick"], 9);
   EXPECT_EQ(run.Events, (std::vector<std::string>{"2 screensaver off", "5 sound Photon.Wav",
                                                   "7 screensaver on"}));

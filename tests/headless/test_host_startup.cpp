@@ -1,14 +1,14 @@
 // Start-up of the program: the command line, bad scripts stopping the run
 // before any tick, and the search for the data directory.
-#include <cctype>
 #include <gtest/gtest.h>
+#include <cctype>
 
 #include "headless_run.h"
 
 namespace {
 
-using headless::ScriptedRun;
 using headless::RunProgram;
+using headless::ScriptedRun;
 using headless::TempDir;
 
 // The message that no data directory was found (loaders have messages of their own).
@@ -124,9 +124,9 @@ TEST(HostStartup, DataDirectoryFromOptionOrEnvironment) {
     TempDir dir, data;
     if (holdsPacks) fs::create_symlink(misc, data.Path() / "Misc.zrk");
     headless::WriteFile(dir.Path() / "s.txt", "");
-    auto env = RunProgram({"--headless", "--script", "s.txt", "--events-out", "e.txt",
-                           "--config-dir", "config"},
-                          dir.Path(), {"ZORVITES_DATA=" + data.Path().string()});
+    auto env = RunProgram(
+        {"--headless", "--script", "s.txt", "--events-out", "e.txt", "--config-dir", "config"},
+        dir.Path(), {"ZORVITES_DATA=" + data.Path().string()});
     EXPECT_EQ(env.ExitStatus, 0);
     std::string events = headless::ReadFile(dir.Path() / "e.txt");
     EXPECT_EQ(NoDataMessages(events), holdsPacks ? 0 : 1) << events;

@@ -23,8 +23,8 @@ const char* const kScript =
     "1 menu 4\n1 dialog click 1\n2 menu 2\n3 key LEFT\n40 keyup LEFT\n60 paint\n";
 
 std::vector<std::string> Standard(const fs::path& dir) {
-  return {"--headless", "--script", "script.txt", "--no-midi", "--data-dir", ZORVITES_BUILD_DATA,
-          "--config-dir", (dir / "config").string()};
+  return {"--headless", "--script",          "script.txt",   "--no-midi",
+          "--data-dir", ZORVITES_BUILD_DATA, "--config-dir", (dir / "config").string()};
 }
 
 TEST(Outputs, AFailedWriteNamesTheFileAndFailsTheRun) {
@@ -50,10 +50,12 @@ struct Clash {
 TEST(Outputs, AnOutputThatIsAnInputOrAnotherOutputIsRefused) {
   const Clash cases[] = {
       {"the script", {"--state-out", "script.txt"}, "--state-out names --script"},
-      {"the script by another path", {"--events-out", "./sub/../script.txt"},
+      {"the script by another path",
+       {"--events-out", "./sub/../script.txt"},
        "--events-out names --script"},
       {"the script through a link", {"--record", "link.txt"}, "--record names --script"},
-      {"the settings file", {"--screenshot-out", "config/Zorvites.ini"},
+      {"the settings file",
+       {"--screenshot-out", "config/Zorvites.ini"},
        "--screenshot-out names the settings file"},
       {"two outputs, neither there yet",
        {"--state-out", "out.json", "--events-out", "sub/../out.json"},

@@ -51,9 +51,10 @@ TEST(Recording, DialogActionsAndMenusReplay) {
   // A name typed into the new-high-score dialog, the high scores shown and
   // closed, a story panel opened and closed, and the game left by the menu.
   // As games/game_over.script, lost at tick 838, and then the dialogs and menus.
-  std::string script = "1 menu 2\n839 dialog set 109 Replayed\n839 dialog click 1\n"
-                       "900 menu 4\n900 dialog close\n950 menu 5\n1000 menu 5\n1010 key 13\n"
-                       "1020 menu 1\n";
+  std::string script =
+      "1 menu 2\n839 dialog set 109 Replayed\n839 dialog click 1\n"
+      "900 menu 4\n900 dialog close\n950 menu 5\n1000 menu 5\n1010 key 13\n"
+      "1020 menu 1\n";
   ExpectReplayMatches(script, {"--no-midi"}, "dialogs");
 }
 

@@ -45,15 +45,27 @@ TEST(Settings, StartupCapturesTheStickTheFileNames) {
       {"no file", "", {}, {}, 0},
       {"no key", "[Scores]\nHigh1=Ann,100\n[Settings]\nOther=JOY1\n", {}, {}, 0},
       {"joy2", joy2, {}, {"0 joycapture 1"}, 32767},
-      {"both, JOY1 first in the test", "[Settings]\nJoyStick=JOY2 or JOY1\n", {},
-       {"0 joycapture 0"}, 32767},
+      {"both, JOY1 first in the test",
+       "[Settings]\nJoyStick=JOY2 or JOY1\n",
+       {},
+       {"0 joycapture 0"},
+       32767},
       {"lower case is not a match", "[Settings]\nJoyStick=joy1\n", {}, {}, 0},
-      {"section and key in any case", "[SETTINGS]\njoystick =  JOY1  \n", {},
-       {"0 joycapture 0"}, 32767},
-      {"only 49 characters are seen", "[Settings]\nJoyStick=" + std::string(46, 'x') + "JOY1\n",
-       {}, {}, 0},
-      {"49th character still seen", "[Settings]\nJoyStick=" + std::string(45, 'x') + "JOY1\n",
-       {}, {"0 joycapture 0"}, 32767},
+      {"section and key in any case",
+       "[SETTINGS]\njoystick =  JOY1  \n",
+       {},
+       {"0 joycapture 0"},
+       32767},
+      {"only 49 characters are seen",
+       "[Settings]\nJoyStick=" + std::string(46, 'x') + "JOY1\n",
+       {},
+       {},
+       0},
+      {"49th character still seen",
+       "[Settings]\nJoyStick=" + std::string(45, 'x') + "JOY1\n",
+       {},
+       {"0 joycapture 0"},
+       32767},
       {"no joystick support", joy1, {"--joysticks", "0"}, {}, 0},
       {"the host has no second stick", joy2, {"--joysticks", "1"}, {}, 0},
   };
@@ -91,30 +103,61 @@ TEST(Settings, DialogSavesAndCapturesOnlyAChosenStick) {
   const std::string joy2 = "[Settings]\nJoyStick=JOY2\n";
   const DialogCase cases[] = {
       {"OK with no radio button on", "", "1 dialog click 1\n", {}, {}, 0, ""},
-      {"OK with no radio button keeps the saved stick", joy2, "1 dialog click 1\n", {}, {},
-       32767, "JOY2"},
-      {"stick 2", "", "1 dialog check 103\n1 dialog click 1\n", {},
-       {"1 profile Settings JoyStick JOY2", "1 joycapture 1"}, 32767, "JOY2"},
-      {"the radio buttons are one group", "",
-       "1 dialog check 102\n1 dialog check 103\n1 dialog click 1\n", {},
-       {"1 profile Settings JoyStick JOY2", "1 joycapture 1"}, 32767, "JOY2"},
-      {"stick 1 over a saved stick 2", joy2, "1 dialog check 102\n1 dialog click 1\n", {},
-       {"1 profile Settings JoyStick JOY1", "1 joycapture 0"}, 32767, "JOY1"},
+      {"OK with no radio button keeps the saved stick",
+       joy2,
+       "1 dialog click 1\n",
+       {},
+       {},
+       32767,
+       "JOY2"},
+      {"stick 2",
+       "",
+       "1 dialog check 103\n1 dialog click 1\n",
+       {},
+       {"1 profile Settings JoyStick JOY2", "1 joycapture 1"},
+       32767,
+       "JOY2"},
+      {"the radio buttons are one group",
+       "",
+       "1 dialog check 102\n1 dialog check 103\n1 dialog click 1\n",
+       {},
+       {"1 profile Settings JoyStick JOY2", "1 joycapture 1"},
+       32767,
+       "JOY2"},
+      {"stick 1 over a saved stick 2",
+       joy2,
+       "1 dialog check 102\n1 dialog click 1\n",
+       {},
+       {"1 profile Settings JoyStick JOY1", "1 joycapture 0"},
+       32767,
+       "JOY1"},
       {"Cancel", "", "1 dialog check 102\n1 dialog click 2\n", {}, {}, 0, ""},
       {"close box", "", "1 dialog check 102\n1 dialog close\n", {}, {}, 0, ""},
-      {"a missing stick cannot be chosen", "", "1 dialog check 103\n1 dialog click 1\n",
-       {"--joysticks", "1"}, {}, 0, ""},
-      {"no joystick support", "", "1 dialog check 102\n1 dialog click 1\n",
-       {"--joysticks", "0"}, {}, 0, ""},
+      {"a missing stick cannot be chosen",
+       "",
+       "1 dialog check 103\n1 dialog click 1\n",
+       {"--joysticks", "1"},
+       {},
+       0,
+       ""},
+      {"no joystick support",
+       "",
+       "1 dialog check 102\n1 dialog click 1\n",
+       {"--joysticks", "0"},
+       {},
+       0,
+       ""},
       // The tool buttons leave the dialog open; the test run again after the
       // joystick tool enables nothing.
-      {"tool buttons", "",
+      {"tool buttons",
+       "",
        "1 dialog click 104\n1 dialog click 106\n1 dialog check 103\n1 dialog check 102\n"
        "1 dialog click 1\n",
        {"--joysticks", "1"},
        {"1 launch Control Desk.cpl", "1 launch joy.cpl", "1 profile Settings JoyStick JOY1",
         "1 joycapture 0"},
-       32767, "JOY1"},
+       32767,
+       "JOY1"},
   };
   for (const DialogCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -142,11 +185,13 @@ struct ToolCase {
 TEST(Settings, ToolButtonsStartAProgramFoundOrTellThereIsNone) {
   const std::string none = "1 msgbox Zorvites | No ";
   const ToolCase cases[] = {
-      {"none on PATH", {},
+      {"none on PATH",
+       {},
        {none + "display settings program was found.\\nLooked for on the PATH:\\n",
         none + "joystick test program was found.\\nLooked for on the PATH:\\n"}},
       {"one of each", {"arandr", "jstest-gtk"}, {"1 start arandr", "1 start jstest-gtk"}},
-      {"the desktop's own program first", {"arandr", "xfce4-display-settings"},
+      {"the desktop's own program first",
+       {"arandr", "xfce4-display-settings"},
        {"1 start xfce4-display-settings", none + "joystick test program was found."}},
   };
   for (const ToolCase& c : cases) {
@@ -188,16 +233,16 @@ struct MoveCase {
 // the dead zone includes both its ends. Both sticks' messages steer alike.
 TEST(Settings, StickSteersOutsideTheDeadZone) {
   const MoveCase cases[] = {
-      {1, 34268, {1, 0}}, {1, 34267, {0, 0}}, {1, 32767, {0, 0}}, {1, 31267, {0, 0}},
-      {1, 31266, {0, 1}}, {1, 0, {0, 1}},     {1, 65535, {1, 0}}, {2, 34268, {1, 0}},
-      {2, 31266, {0, 1}},
+      {1, 34268, {1, 0}}, {1, 34267, {0, 0}}, {1, 32767, {0, 0}},
+      {1, 31267, {0, 0}}, {1, 31266, {0, 1}}, {1, 0, {0, 1}},
+      {1, 65535, {1, 0}}, {2, 34268, {1, 0}}, {2, 31266, {0, 1}},
   };
   for (const MoveCase& c : cases) {
     SCOPED_TRACE("stick " + std::to_string(c.Stick) + " at " + std::to_string(c.X));
     ScriptedRun run;
-    StartWithSettings(run, "[Settings]\nJoyStick=JOY1\n",
-                      "1 menu 2\n2 joymove " + std::to_string(c.Stick) + " " +
-                          std::to_string(c.X) + "\n");
+    StartWithSettings(
+        run, "[Settings]\nJoyStick=JOY1\n",
+        "1 menu 2\n2 joymove " + std::to_string(c.Stick) + " " + std::to_string(c.X) + "\n");
     EXPECT_EQ(run.State["KeyBuff"], nlohmann::json(c.KeyBuff));
   }
 }
@@ -214,8 +259,8 @@ TEST(Settings, StickMovesTheCannonAndTheDeadZoneKeepsItsDirection) {
 
 TEST(Settings, ButtonFiresLikeTheFireKey) {
   ScriptedRun run;
-  StartWithSettings(run, "[Settings]\nJoyStick=JOY2\n",
-                    "1 menu 2\n2 joybutton 2\n3 joybutton 1\n", {"--ticks", "3"});
+  StartWithSettings(run, "[Settings]\nJoyStick=JOY2\n", "1 menu 2\n2 joybutton 2\n3 joybutton 1\n",
+                    {"--ticks", "3"});
   EXPECT_EQ(run.EventsOf("sound"), std::vector<std::string>{"2 sound Photon.Wav"})
       << "a second press while the shot flies does nothing";
   EXPECT_EQ(run.State["HeroStat"]["AmmoX"], 350 + 22);

@@ -45,7 +45,7 @@ TEST(TitleFrame, MissingShipModelLeavesTheBackground) {
       fs::create_symlink(entry.path(), data / entry.path().filename());
   }
   run.Start("2 paint\n", {"--ticks", "40", "--data-dir", data.string(), "--screenshot-out",
-                         "frame.png", "--no-midi"});
+                          "frame.png", "--no-midi"});
   ASSERT_EQ(run.Program.ExitStatus, 0) << run.Program.Stderr;
   EXPECT_EQ(run.EventsOf("msgbox"),
             std::vector<std::string>{"0 msgbox Error | Could Not Open File:  Ship.3-d"});

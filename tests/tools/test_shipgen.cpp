@@ -343,7 +343,11 @@ TEST(ShipgenChecks, NameEachBrokenRule) {
            for (Vec3& p : solid.Points) p.x = std::round(p.x * 0.8);
        },
        "units wide"},
-      {"moved off centre", [](Model& s) { Move(s, {0, 0, 30}); }, "not centred along z"},
+      {"moved off centre",
+       [](Model& s) {
+         Move(s, {0, 0, 30});
+       },
+       "not centred along z"},
       {"a point too near the eye", [](Model& s) { s.Solids[0].Points[0].z = 1400; },
        "from the centre"},
       {"a hole in a solid", [](Model& s) { s.Solids[1].Faces.pop_back(); }, "is not closed"},

@@ -11,14 +11,14 @@ namespace audio_readers {
 struct MidiSummary {
   int format = 0;
   int tracks = 0;
-  int division = 0;          // ticks per quarter note
-  int bar_ticks = 0;         // from the first time signature (4/4 when none)
-  uint32_t end_tick = 0;     // the latest End of Track
-  uint32_t last_sound = 0;   // the latest note-off
-  double seconds = 0;        // end_tick through the tempo map
+  int division = 0;         // ticks per quarter note
+  int bar_ticks = 0;        // from the first time signature (4/4 when none)
+  uint32_t end_tick = 0;    // the latest End of Track
+  uint32_t last_sound = 0;  // the latest note-off
+  double seconds = 0;       // end_tick through the tempo map
   int notes = 0;
-  int unmatched = 0;         // note-offs without a note-on, and notes never ended
-  int unvoiced_channels = 0; // melodic channels playing before any program change
+  int unmatched = 0;          // note-offs without a note-on, and notes never ended
+  int unvoiced_channels = 0;  // melodic channels playing before any program change
 };
 
 // False with the reason in *error when the bytes are not a well-formed file.

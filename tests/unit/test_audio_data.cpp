@@ -48,7 +48,7 @@ struct Effect {
 };
 
 constexpr Effect kEffects[] = {
-    {"Photon.Wav", 0.15, 0.25}, {"Pop.Wav", 0.15, 0.30},     {"Splat.wav", 0.15, 0.30},
+    {"Photon.Wav", 0.15, 0.25},  {"Pop.Wav", 0.15, 0.30},  {"Splat.wav", 0.15, 0.30},
     {"Explode.Wav", 0.60, 0.90}, {"Free.Wav", 0.50, 0.70},
 };
 
@@ -59,8 +59,8 @@ TEST(AudioData, EffectsArePcmMonoOfTheirLengthLoudAndClickFree) {
     SCOPED_TRACE(effect.name);
     WavSummary wav;
     std::string error;
-    ASSERT_TRUE(audio_readers::ReadWav(audio_readers::ReadWholeFile(DataPath(effect.name)), &wav,
-                                       &error))
+    ASSERT_TRUE(
+        audio_readers::ReadWav(audio_readers::ReadWholeFile(DataPath(effect.name)), &wav, &error))
         << error;
     EXPECT_EQ(wav.format, 1);
     EXPECT_EQ(wav.channels, 1);

@@ -22,12 +22,18 @@ using host::OverLimit;
 
 const char* FaultName(DataFileFault fault) {
   switch (fault) {
-    case DataFileFault::None: return "None";
-    case DataFileFault::Missing: return "Missing";
-    case DataFileFault::CannotOpen: return "CannotOpen";
-    case DataFileFault::NotAFile: return "NotAFile";
-    case DataFileFault::TooLarge: return "TooLarge";
-    case DataFileFault::CannotRead: return "CannotRead";
+    case DataFileFault::None:
+      return "None";
+    case DataFileFault::Missing:
+      return "Missing";
+    case DataFileFault::CannotOpen:
+      return "CannotOpen";
+    case DataFileFault::NotAFile:
+      return "NotAFile";
+    case DataFileFault::TooLarge:
+      return "TooLarge";
+    case DataFileFault::CannotRead:
+      return "CannotRead";
   }
   return "?";
 }
@@ -89,7 +95,8 @@ TEST_F(DataFile, EachKindOfFileIsReadOrRefusedAtOnce) {
       {"huge", 1 << 20, OverLimit::KeepHead, "TooLarge 1048576 | the file is larger than 1 MB"},
       // A regular file whose size on disk says 0: the read stops at the limit.
       {"/proc/self/maps", 16, OverLimit::Refuse, "TooLarge 0 | the file is larger than 16 bytes"},
-      {"/proc/self/maps", 16, OverLimit::KeepHead, "TooLarge 16 | the file is larger than 16 bytes"},
+      {"/proc/self/maps", 16, OverLimit::KeepHead,
+       "TooLarge 16 | the file is larger than 16 bytes"},
   };
   for (const Case& c : cases) {
     std::string path = c.Path[0] == '/' ? c.Path : (Dir / c.Path).string();

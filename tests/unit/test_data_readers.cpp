@@ -106,8 +106,7 @@ const Reader kReaders[] = {
        return std::to_string(int(status)) + " " + why;
      },
      Same(std::to_string(int(host::MidiFileStatus::Unreadable)) + " it is a pipe, not a file"),
-     Same(std::to_string(int(host::MidiFileStatus::TooLarge)) +
-          " the file is larger than 16 MB")},
+     Same(std::to_string(int(host::MidiFileStatus::TooLarge)) + " the file is larger than 16 MB")},
     {"script",
      [](const std::string& path, dib_fixtures::RecordingBackend*) {
        std::vector<host::ScriptCommand> commands;

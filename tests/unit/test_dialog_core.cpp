@@ -46,9 +46,9 @@ const RESOURCE_TABLE kResources = {nullptr, 0, kDialogs, 2, nullptr, 0};
 struct Log {
   std::vector<std::string> Messages;
   LPARAM InitParam = 0;
-  bool EndOnClose = true;          // WM_CLOSE ends with 1; otherwise it is left alone
-  bool IgnoreCancel = false;       // IDCANCEL leaves the dialog open
-  std::string TextAtDestroy;       // control 109 read during WM_DESTROY
+  bool EndOnClose = true;     // WM_CLOSE ends with 1; otherwise it is left alone
+  bool IgnoreCancel = false;  // IDCANCEL leaves the dialog open
+  std::string TextAtDestroy;  // control 109 read during WM_DESTROY
   bool OpenNestedOnDestroy = false;
   bool FocusOnNested = false;
   HWND ParentOfNested = nullptr;
@@ -86,8 +86,8 @@ int TestProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       GetDlgItemTextA(dialog, 109, text, sizeof text);
       gLog.TextAtDestroy = text;
       if (gLog.OpenNestedOnDestroy) {
-        DialogBoxParamA(InstanceFromResources(&kResources), MAKEINTRESOURCE(51),
-                        GetParent(dialog), NestedProc, 0);
+        DialogBoxParamA(InstanceFromResources(&kResources), MAKEINTRESOURCE(51), GetParent(dialog),
+                        NestedProc, 0);
       }
       break;
     }
@@ -103,8 +103,8 @@ class DialogCore : public ::testing::Test {
 
   intptr_t Open(int id, std::function<void(host::DialogRun&)> player, HWND owner = nullptr) {
     backend_->Player = std::move(player);
-    return DialogBoxParamA(InstanceFromResources(&kResources), MAKEINTRESOURCE(id), owner,
-                           TestProc, 42);
+    return DialogBoxParamA(InstanceFromResources(&kResources), MAKEINTRESOURCE(id), owner, TestProc,
+                           42);
   }
 
   testing_host::InstalledBackend backend_;
@@ -167,7 +167,7 @@ TEST_F(DialogCore, DisabledControlIgnoresThePlayer) {
     d.Check(103);
     EXPECT_EQ(IsDlgButtonChecked(&d, 103), static_cast<UINT>(BST_UNCHECKED));
     EXPECT_NE(EnableWindow(GetDlgItem(&d, 103), TRUE), FALSE);  // was disabled
-    EXPECT_FALSE(d.Find(110)->Enabled);  // disabled by its template
+    EXPECT_FALSE(d.Find(110)->Enabled);                         // disabled by its template
     d.Click(IDOK);
   });
   EXPECT_EQ(gLog.Messages, (std::vector<std::string>{"init", "command 1", "destroy"}));
@@ -213,9 +213,9 @@ TEST_F(DialogCore, DialogOpenedFromDestroyNests) {
     if (d.Template->Id == 50) d.SetText(109, "Ann");
     d.Click(IDOK);
   };
-  EXPECT_EQ(DialogBoxParamA(InstanceFromResources(&kResources), MAKEINTRESOURCE(50), &owner,
-                            TestProc, 0),
-            1);
+  EXPECT_EQ(
+      DialogBoxParamA(InstanceFromResources(&kResources), MAKEINTRESOURCE(50), &owner, TestProc, 0),
+      1);
   EXPECT_EQ(gLog.TextAtDestroy, "Ann");
   EXPECT_EQ(gLog.ParentOfNested, &owner);
   EXPECT_TRUE(gLog.FocusOnNested);
@@ -228,9 +228,9 @@ TEST_F(DialogCore, DialogOpenedFromDestroyNests) {
 struct FocusCase {
   const char* Name;
   int Template;
-  int SetFocusTo;    // a control id for SetFocus, 0: none
-  int Returns;       // what WM_INITDIALOG returns
-  int Expected;      // the control id with the focus, 0: the dialog itself
+  int SetFocusTo;  // a control id for SetFocus, 0: none
+  int Returns;     // what WM_INITDIALOG returns
+  int Expected;    // the control id with the focus, 0: the dialog itself
 };
 
 FocusCase gFocusCase;
@@ -281,9 +281,10 @@ TEST(DialogHeadless, QueuedActionsDriveTheNextDialogs) {
   std::string script = testing::TempDir() + "dialog_actions.txt";
   FILE* file = std::fopen(script.c_str(), "w");
   ASSERT_NE(file, nullptr);
-  std::fputs("1 dialog set 109 Ann Lee # kept\n1 dialog check 103\n1 dialog click 10\n"
-             "1 dialog close\n",
-             file);
+  std::fputs(
+      "1 dialog set 109 Ann Lee # kept\n1 dialog check 103\n1 dialog click 10\n"
+      "1 dialog close\n",
+      file);
   std::fclose(file);
   HostOptions options;
   options.Headless = true;

@@ -44,10 +44,10 @@ TEST(UiScale, FollowsTheWindowsSize) {
     float Scale;
   };
   const Case cases[] = {
-      {500, 520, 1.0f},      {1000, 1040, 2.0f},   {1500, 1560, 3.0f},
-      {999, 1040, 1.9375f},  // a point short of 2: the step below
-      {300, 330, 0.5625f},   {1280, 1024, 1.9375f},  // the narrower of the two ratios
-      {120, 80, 0.25f},      {20000, 20800, 16.0f},  // held within its limits
+      {500, 520, 1.0f},    {1000, 1040, 2.0f},
+      {1500, 1560, 3.0f},  {999, 1040, 1.9375f},   // a point short of 2: the step below
+      {300, 330, 0.5625f}, {1280, 1024, 1.9375f},  // the narrower of the two ratios
+      {120, 80, 0.25f},    {20000, 20800, 16.0f},  // held within its limits
       {0, 0, 1.0f},
   };
   for (const Case& c : cases) {
@@ -120,19 +120,19 @@ TEST_F(DialogViewTest, EnterSpaceAndArrowsActOnTheFocusedControl) {
   Open(IDD_SETTINGS, [](host::DialogRun& run) {
     DialogView view;
     view.Publish(run);
-    view.PressKey(DialogKey::Tab);     // Cancel
-    view.PressKey(DialogKey::Enter);   // a focused push button takes Enter
-    view.PressKey(DialogKey::Tab);     // Joy Stick 1
-    view.PressKey(DialogKey::Space);   // turns it on
-    view.PressKey(DialogKey::Down);    // moves to Joy Stick 2 and turns it on
-    view.PressKey(DialogKey::Down);    // round the group: back to Joy Stick 1
-    view.PressKey(DialogKey::Enter);   // not on a push button: the default button
+    view.PressKey(DialogKey::Tab);    // Cancel
+    view.PressKey(DialogKey::Enter);  // a focused push button takes Enter
+    view.PressKey(DialogKey::Tab);    // Joy Stick 1
+    view.PressKey(DialogKey::Space);  // turns it on
+    view.PressKey(DialogKey::Down);   // moves to Joy Stick 2 and turns it on
+    view.PressKey(DialogKey::Down);   // round the group: back to Joy Stick 1
+    view.PressKey(DialogKey::Enter);  // not on a push button: the default button
     view.PressKey(DialogKey::Escape);
     host::sdl::ApplyDialogInputs(run, view.TakeInputs());
     EXPECT_TRUE(view.Inputs.empty());
   });
-  EXPECT_EQ(Commands(), (std::vector<int>{IDCANCEL, IDC_SET_JOY1, IDC_SET_JOY2, IDC_SET_JOY1,
-                                          IDOK}))
+  EXPECT_EQ(Commands(),
+            (std::vector<int>{IDCANCEL, IDC_SET_JOY1, IDC_SET_JOY2, IDC_SET_JOY1, IDOK}))
       << "inputs after the dialog has ended are dropped";
 }
 

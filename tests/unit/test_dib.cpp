@@ -18,10 +18,10 @@ struct LoadCase {
   const char* Name;
   int PalEntries;
   std::vector<Component> Components;
-  const char* Title;             // null: LoadSprites, else LoadSprite with it
-  std::vector<int> Expected;     // the components that must come back, in order
+  const char* Title;          // null: LoadSprites, else LoadSprite with it
+  std::vector<int> Expected;  // the components that must come back, in order
   std::vector<std::string> Boxes;
-  int Trailing = 0;              // bytes after the last component
+  int Trailing = 0;  // bytes after the last component
   unsigned Version = 1;
 };
 
@@ -30,8 +30,12 @@ const std::vector<Component> kHeros = {
 const char* const kNotFound = "Sprite Loading Error... | Unable to Extract ";
 
 const LoadCase kCases[] = {
-    {"ThreeImagesOf8x2", 256, {{"A", 8, 2, 16, 1}, {"B", 8, 2, 16, 50}, {"C", 8, 2, 16, 99}},
-     nullptr, {0, 1, 2}, {}},
+    {"ThreeImagesOf8x2",
+     256,
+     {{"A", 8, 2, 16, 1}, {"B", 8, 2, 16, 50}, {"C", 8, 2, 16, 99}},
+     nullptr,
+     {0, 1, 2},
+     {}},
     {"PaddedRowsOf5x3", 256, {{"Odd", 5, 3, 24, 7}}, nullptr, {0}, {}},
     {"MorePixelBytesThanRowsNeed", 256, {{"Odd", 3, 2, 13, 7}}, nullptr, {0}, {}},
     {"SixteenColours", 16, {{"A", 4, 1, 4, 1}, {"B", 3, 3, 12, 9}}, nullptr, {0, 1}, {}},
@@ -181,8 +185,9 @@ TEST_F(SpritePack, UnopenableFilesAreReportedByEachLoader) {
         path += c.Loader;
       }
       SCOPED_TRACE(path);
-      std::string text = name == "folder" ? "Could Not Read " + path + ": it is a folder, not a file!"
-                                          : "Could Not Open " + path + "!";
+      std::string text = name == "folder"
+                             ? "Could Not Read " + path + ": it is a folder, not a file!"
+                             : "Could Not Open " + path + "!";
       Backend->Boxes.clear();
       Backend->Styles.clear();
       DIB dib{};

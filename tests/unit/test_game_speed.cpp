@@ -19,9 +19,9 @@ using host::ReadSpeedSetting;
 using host::StartingSpeed;
 
 TEST(GameSpeed, IntervalIsTheNearestWholeMillisecond) {
-  const std::pair<int, int> cases[] = {{200, 5},  {150, 7},  {100, 10}, {75, 13}, {60, 17},
-                                       {50, 20},  {35, 29},  {21, 48},  {20, 50}, {10, 50},
-                                       {1000, 5}, {-7, 50}};
+  const std::pair<int, int> cases[] = {{200, 5}, {150, 7}, {100, 10}, {75, 13},
+                                       {60, 17}, {50, 20}, {35, 29},  {21, 48},
+                                       {20, 50}, {10, 50}, {1000, 5}, {-7, 50}};
   for (const auto& [speed, interval] : cases) {
     EXPECT_EQ(host::TickIntervalMs(speed), interval) << speed;
   }
@@ -44,9 +44,15 @@ TEST(GameSpeed, LadderStepsToTheNextSpeedOnEachSide) {
     std::optional<int> Slower;
     std::optional<int> Faster;
   };
-  const Case cases[] = {{200, 150, std::nullopt}, {150, 100, 200}, {100, 75, 150},
-                        {75, 50, 100},            {50, 35, 75},    {35, 20, 50},
-                        {20, std::nullopt, 35},   {199, 150, 200}, {60, 50, 75},
+  const Case cases[] = {{200, 150, std::nullopt},
+                        {150, 100, 200},
+                        {100, 75, 150},
+                        {75, 50, 100},
+                        {50, 35, 75},
+                        {35, 20, 50},
+                        {20, std::nullopt, 35},
+                        {199, 150, 200},
+                        {60, 50, 75},
                         {21, 20, 35}};
   for (const Case& c : cases) {
     EXPECT_EQ(host::SlowerSpeed(c.From), c.Slower) << c.From;
@@ -104,9 +110,16 @@ TEST_F(SpeedSetting, SavedBesideTheOtherSections) {
 
 TEST(SpeedCommandLine, TakesAWholeNumberFrom20To200) {
   const std::pair<std::vector<const char*>, int> cases[] = {
-      {{}, 0},           {{"--speed", "50"}, 50},  {{"--speed=20"}, 20}, {{"--speed", "200"}, 200},
-      {{"--speed", "19"}, -1}, {{"--speed", "201"}, -1}, {{"--speed", "fast"}, -1},
-      {{"--speed"}, -1}, {{"--speed="}, -1},       {{"--speed", "50.5"}, -1},
+      {{}, 0},
+      {{"--speed", "50"}, 50},
+      {{"--speed=20"}, 20},
+      {{"--speed", "200"}, 200},
+      {{"--speed", "19"}, -1},
+      {{"--speed", "201"}, -1},
+      {{"--speed", "fast"}, -1},
+      {{"--speed"}, -1},
+      {{"--speed="}, -1},
+      {{"--speed", "50.5"}, -1},
   };
   for (const auto& [args, speed] : cases) {
     std::vector<char*> argv{const_cast<char*>("zorvites")};

@@ -60,21 +60,21 @@ TEST_F(HighScores, EntriesAreReadAsScoreThenTheFieldAfterTheFirstCommas) {
   const std::string longValue = "3, " + longName;
   const Case cases[] = {
       {"1250, Ann", 1250, "Ann"},
-      {"1250,Ann", 1250, "Ann"},          // only a blank is dropped
-      {"1250,  Ann", 1250, " Ann"},       // and only one
+      {"1250,Ann", 1250, "Ann"},     // only a blank is dropped
+      {"1250,  Ann", 1250, " Ann"},  // and only one
       {"-40, Bo", -40, "Bo"},
-      {"  12 , Ed  ", 12, "Ed"},          // blanks around the value are trimmed
-      {"5,,, Cy, Dee", 5, "Cy"},          // a run of commas, and the name ends at the next
-      {",, Ann", 0, ""},                  // leading commas skipped: " Ann" is the first field
-      {"77", 77, ""},                     // no second field
+      {"  12 , Ed  ", 12, "Ed"},  // blanks around the value are trimmed
+      {"5,,, Cy, Dee", 5, "Cy"},  // a run of commas, and the name ends at the next
+      {",, Ann", 0, ""},          // leading commas skipped: " Ann" is the first field
+      {"77", 77, ""},             // no second field
       {"77,", 77, ""},
-      {"77, ", 77, ""},                   // trimmed to "77,"
+      {"77, ", 77, ""},  // trimmed to "77,"
       {"abc, Fay", 0, "Fay"},
       {"+8x, Gus", 8, "Gus"},
-      {"99999999999, Big", INT_MAX, "Big"},   // held at the range's end, not overflowed
+      {"99999999999, Big", INT_MAX, "Big"},  // held at the range's end, not overflowed
       {"-99999999999, Neg", INT_MIN, "Neg"},
-      {nullptr, 0, ""},                   // "Unknown"
-      {longValue.c_str(), 3, ""},         // filled in below: the value is cut to 49 characters
+      {nullptr, 0, ""},            // "Unknown"
+      {longValue.c_str(), 3, ""},  // filled in below: the value is cut to 49 characters
   };
   for (const Case& c : cases) {
     if (c.Value) {
@@ -104,8 +104,8 @@ TEST_F(HighScores, NewScoreGoesAboveTheFirstEntryItDoesNotFallShortOf) {
 
   char top[] = "Top";
   AddHigh(top, 1000);  // equal to the first: goes above it
-  EXPECT_EQ(NameList(), (std::vector<std::string>{"Top", "A", "B", "C", "D", "E", "F", "G", "H",
-                                                  "I"}));
+  EXPECT_EQ(NameList(),
+            (std::vector<std::string>{"Top", "A", "B", "C", "D", "E", "F", "G", "H", "I"}));
   EXPECT_EQ(Read("Scores", "High1", "?", 50), "1000, Top");
   EXPECT_EQ(Read("Scores", "High2", "?", 50), "1000, A");
   EXPECT_EQ(Read("Scores", "High10", "?", 50), "200, I");
@@ -171,11 +171,11 @@ TEST_F(HighScores, LongNamesAreCutBetweenCharacters) {
     std::string Kept;
   };
   const Case added[] = {
-      {a48 + "\xC3\xA9", a48},                            // a two-byte character across the cut
-      {a47 + "\xC3\xA9z", a47 + "\xC3\xA9"},              // ends at the cut
-      {a47 + "\xE2\x82\xAC", a47},                        // three bytes
-      {a46 + "\xF0\x9F\x98\x80", a46},                    // four bytes
-      {a48 + "\xE9xyz", a48 + "\xE9"},                      // not UTF-8
+      {a48 + "\xC3\xA9", a48},                // a two-byte character across the cut
+      {a47 + "\xC3\xA9z", a47 + "\xC3\xA9"},  // ends at the cut
+      {a47 + "\xE2\x82\xAC", a47},            // three bytes
+      {a46 + "\xF0\x9F\x98\x80", a46},        // four bytes
+      {a48 + "\xE9xyz", a48 + "\xE9"},        // not UTF-8
   };
   for (const Case& c : added) {
     std::memset(Names, 0, sizeof Names);
@@ -243,12 +243,12 @@ TEST_F(HighScores, NewHighDialogTakesTheNameHoweverClosedAndShowsTheTable) {
         run.Click(IDOK);
       }
     };
-    intptr_t result = DialogBoxParamA(WinApp.hInstance, MAKEINTRESOURCE(IDD_NEWHIGH), nullptr,
-                                      NewHighDlgProc, 0);
+    intptr_t result =
+        DialogBoxParamA(WinApp.hInstance, MAKEINTRESOURCE(IDD_NEWHIGH), nullptr, NewHighDlgProc, 0);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(seen.ScoreLine, "High Score: 850");
-    EXPECT_EQ(seen.ListedNames, (std::vector<std::string>{"A", "B", "Ann", "C", "D", "E", "F", "G",
-                                                          "H", "I"}))
+    EXPECT_EQ(seen.ListedNames,
+              (std::vector<std::string>{"A", "B", "Ann", "C", "D", "E", "F", "G", "H", "I"}))
         << (closeBox ? "close box" : "OK");
     EXPECT_EQ(seen.ListedScores, (std::vector<std::string>{"1000", "900", "850", "800", "700",
                                                            "600", "500", "400", "300", "200"}))
@@ -276,9 +276,9 @@ TEST_F(HighScores, NewHighDialogOpensWithTheFocusInTheNameField) {
     view.PressKey(host::sdl::DialogKey::Enter);
     host::sdl::ApplyDialogInputs(run, view.TakeInputs());
   };
-  EXPECT_EQ(DialogBoxParamA(WinApp.hInstance, MAKEINTRESOURCE(IDD_NEWHIGH), nullptr,
-                            NewHighDlgProc, 0),
-            1);
+  EXPECT_EQ(
+      DialogBoxParamA(WinApp.hInstance, MAKEINTRESOURCE(IDD_NEWHIGH), nullptr, NewHighDlgProc, 0),
+      1);
   EXPECT_EQ(newHighFocus, IDC_NAME_EDIT);
   EXPECT_EQ(scoresFocus, IDOK);
   EXPECT_STREQ(Names[0], "Ann");
@@ -292,9 +292,9 @@ TEST_F(HighScores, ScoresDialogReReadsTheFile) {
     listed = run.Find(IDC_NAME_LIST)->Items;
     run.Close();  // the close box ends it too
   };
-  EXPECT_EQ(DialogBoxParamA(WinApp.hInstance, MAKEINTRESOURCE(IDD_HIGHSCORES), nullptr,
-                            ScoresDlgProc, 0),
-            1);
+  EXPECT_EQ(
+      DialogBoxParamA(WinApp.hInstance, MAKEINTRESOURCE(IDD_HIGHSCORES), nullptr, ScoresDlgProc, 0),
+      1);
   ASSERT_EQ(listed.size(), 10u);
   EXPECT_EQ(listed[0], "Zoe");
   EXPECT_EQ(listed[1], "");

@@ -10,9 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "host/backend.h"
-#include "host/state_file.h"
 #include "host/mmsystem.h"
 #include "host/profile.h"
+#include "host/state_file.h"
 #include "host/window.h"
 
 namespace {

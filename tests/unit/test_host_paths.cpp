@@ -137,10 +137,29 @@ bool Parse(std::vector<std::string> args, HostOptions* options, int* exitCode) {
 TEST(HostCommandLine, ReadsEveryOption) {
   HostOptions options;
   int exitCode = -1;
-  ASSERT_TRUE(Parse({"--headless", "--script", "s.txt", "--ticks=40", "--state-out", "s.json",
-                     "--events-out", "e.txt", "--screenshot-out", "f.png", "--data-dir", "d",
-                     "--config-dir", "c", "--no-midi", "--joysticks", "0", "--scale", "2",
-                     "--run-for", "1.5", "--stats-out", "stats.txt"},
+  ASSERT_TRUE(Parse({"--headless",
+                     "--script",
+                     "s.txt",
+                     "--ticks=40",
+                     "--state-out",
+                     "s.json",
+                     "--events-out",
+                     "e.txt",
+                     "--screenshot-out",
+                     "f.png",
+                     "--data-dir",
+                     "d",
+                     "--config-dir",
+                     "c",
+                     "--no-midi",
+                     "--joysticks",
+                     "0",
+                     "--scale",
+                     "2",
+                     "--run-for",
+                     "1.5",
+                     "--stats-out",
+                     "stats.txt"},
                     &options, &exitCode));
   EXPECT_EQ(exitCode, 0);
   EXPECT_TRUE(options.Headless);

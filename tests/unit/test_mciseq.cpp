@@ -77,9 +77,9 @@ TEST_F(Seq, AFailedOpenShowsOneBoxAndItsFollowersNone) {
   seq.OpenMIDI(Window, JukeBox[1]);
   EXPECT_EQ(seq.dwReturn, DWORD(host::MciFileNotFound));
   seq.PlayMIDI(Window);
-  EXPECT_EQ(Take(), (Lines{"mci stop", noDevice, "mci close", noDevice,
-                           "mci open MUSIC\\AlienRay.Mid", "mci error 264 " + notFound,
-                           "mci play", noDevice}));
+  EXPECT_EQ(Take(),
+            (Lines{"mci stop", noDevice, "mci close", noDevice, "mci open MUSIC\\AlienRay.Mid",
+                   "mci error 264 " + notFound, "mci play", noDevice}));
   EXPECT_EQ(Backend->Beeps, 1);
 
   Tune("MUSIC/AlienRay.Mid", 300);

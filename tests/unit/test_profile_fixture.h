@@ -53,8 +53,7 @@ class ProfileTest : public ::testing::Test {
   static std::string Read(const char* section, const char* key, const char* defaultValue = "?",
                           DWORD size = 100, const char* file = "Zorvites.ini") {
     std::string buffer(size + 1, '#');
-    DWORD length = GetPrivateProfileStringA(section, key, defaultValue, buffer.data(), size,
-                                            file);
+    DWORD length = GetPrivateProfileStringA(section, key, defaultValue, buffer.data(), size, file);
     EXPECT_EQ(buffer[length], '\0');
     return buffer.substr(0, length);
   }

@@ -23,7 +23,7 @@ struct WriteCase {
   const char* Name;
   const char* Before;  // null: no file
   std::vector<Change> Changes;
-  const char* After;   // null: still no file
+  const char* After;  // null: still no file
 };
 
 // Key lines longer than a line is read: never read, but still replaced.
@@ -35,38 +35,59 @@ const std::string kOverlongSectionAfter = kOverlongSection + "\n[S]\nk=2\n";
 
 const WriteCase kWrites[] = {
     {"new file", nullptr, {{"Scores", "High1", "1250, Ann"}}, "[Scores]\nHigh1=1250, Ann\n"},
-    {"new section", "; mine\n[Settings]\nJoyStick=JOY1\n", {{"Scores", "High1", "5, A"}},
+    {"new section",
+     "; mine\n[Settings]\nJoyStick=JOY1\n",
+     {{"Scores", "High1", "5, A"}},
      "; mine\n[Settings]\nJoyStick=JOY1\n\n[Scores]\nHigh1=5, A\n"},
     {"new section after blank", "[A]\nx=1\n\n", {{"B", "y", "2"}}, "[A]\nx=1\n\n[B]\ny=2\n"},
-    {"new key before trailing blanks", "[A]\nx=1\n; end of A\n\n\n[B]\ny=2\n",
-     {{"a", "k", "v"}}, "[A]\nx=1\n; end of A\nk=v\n\n\n[B]\ny=2\n"},
+    {"new key before trailing blanks",
+     "[A]\nx=1\n; end of A\n\n\n[B]\ny=2\n",
+     {{"a", "k", "v"}},
+     "[A]\nx=1\n; end of A\nk=v\n\n\n[B]\ny=2\n"},
     {"new key in empty section", "[A]\n[B]\n", {{"A", "k", "v"}}, "[A]\nk=v\n[B]\n"},
-    {"replaced in place", "; top\n[Scores]\n  HIGH1 =  5, Old  \nhigh2=7\n# end\n",
-     {{"scores", "High1", "10, New"}}, "; top\n[Scores]\n  HIGH1 =  10, New\nhigh2=7\n# end\n"},
+    {"replaced in place",
+     "; top\n[Scores]\n  HIGH1 =  5, Old  \nhigh2=7\n# end\n",
+     {{"scores", "High1", "10, New"}},
+     "; top\n[Scores]\n  HIGH1 =  10, New\nhigh2=7\n# end\n"},
     {"first of two replaced", "[S]\nk=1\nk=2\n", {{"S", "k", "3"}}, "[S]\nk=3\nk=2\n"},
-    {"first section changed", "[S]\nk=1\n[S]\nk=2\n", {{"S", "j", "3"}},
+    {"first section changed",
+     "[S]\nk=1\n[S]\nk=2\n",
+     {{"S", "j", "3"}},
      "[S]\nk=1\nj=3\n[S]\nk=2\n"},
-    {"crlf kept", "[A]\r\nx=1\r\n", {{"A", "x", "9"}, {"A", "y", "2"}, {"B", "z", "3"}},
+    {"crlf kept",
+     "[A]\r\nx=1\r\n",
+     {{"A", "x", "9"}, {"A", "y", "2"}, {"B", "z", "3"}},
      "[A]\r\nx=9\r\ny=2\r\n\r\n[B]\r\nz=3\r\n"},
     {"no final break", "[A]\nx=1", {{"A", "y", "2"}}, "[A]\nx=1\ny=2\n"},
     {"no final break, new section", "[A]\nx=1", {{"B", "y", "2"}}, "[A]\nx=1\n\n[B]\ny=2\n"},
     {"lone CR at the end", "[A]\r\nx=1\r", {{"A", "y", "2"}}, "[A]\r\nx=1\r\ny=2\r\n"},
-    {"odd lines kept", "junk\n[A]\n[broken\n\tx = 1\n", {{"A", "x", "2"}, {"A", "n", "3"}},
+    {"odd lines kept",
+     "junk\n[A]\n[broken\n\tx = 1\n",
+     {{"A", "x", "2"}, {"A", "n", "3"}},
      "junk\n[A]\n[broken\n\tx = 2\nn=3\n"},
     {"line breaks in value", nullptr, {{"S", "k", " a\nb\r\nc\n"}}, "[S]\nk=a b  c\n"},
-    {"key deleted", "[A]\nx=1\ny=2\nX=3\n[B]\nx=4\n", {{"A", "x", nullptr}},
+    {"key deleted",
+     "[A]\nx=1\ny=2\nX=3\n[B]\nx=4\n",
+     {{"A", "x", nullptr}},
      "[A]\ny=2\n[B]\nx=4\n"},
-    {"section deleted", "; c\n[A]\nx=1\n; about A\n\n[B]\ny=2\n[a]\nz=3\n",
-     {{"A", nullptr, nullptr}}, "; c\n[B]\ny=2\n"},
-    {"mark kept", "\xEF\xBB\xBF[A]\nx=1\n[B]\ny=2\n", {{"A", nullptr, nullptr}},
+    {"section deleted",
+     "; c\n[A]\nx=1\n; about A\n\n[B]\ny=2\n[a]\nz=3\n",
+     {{"A", nullptr, nullptr}},
+     "; c\n[B]\ny=2\n"},
+    {"mark kept",
+     "\xEF\xBB\xBF[A]\nx=1\n[B]\ny=2\n",
+     {{"A", nullptr, nullptr}},
      "\xEF\xBB\xBF[B]\ny=2\n"},
-    {"missing key deleted", "[A]\nx=1\n", {{"A", "y", nullptr}, {"B", "y", nullptr}},
-     "[A]\nx=1\n"},
+    {"missing key deleted", "[A]\nx=1\n", {{"A", "y", nullptr}, {"B", "y", nullptr}}, "[A]\nx=1\n"},
     {"delete without a file", nullptr, {{"A", "y", nullptr}, {"A", nullptr, nullptr}}, nullptr},
-    {"overlong key replaced", kOverlongKey.c_str(), {{"Scores", "High6", "0, B"}},
+    {"overlong key replaced",
+     kOverlongKey.c_str(),
+     {{"Scores", "High6", "0, B"}},
      "[Scores]\nHigh5=1, A\nHigh6=0, B\n"},
     {"overlong keys deleted", kOverlongKeys.c_str(), {{"S", "k", nullptr}}, "[S]\nj=1\n"},
-    {"overlong section unread", kOverlongSection.c_str(), {{"S", "k", "2"}},
+    {"overlong section unread",
+     kOverlongSection.c_str(),
+     {{"S", "k", "2"}},
      kOverlongSectionAfter.c_str()},
 };
 
@@ -75,8 +96,8 @@ TEST_F(ProfileTest, WritesChangeOnlyWhatTheyName) {
     fs::remove_all(config_);
     if (c.Before) Put(c.Before);
     for (const Change& change : c.Changes) {
-      EXPECT_TRUE(WritePrivateProfileStringA(change.Section, change.Key, change.Value,
-                                             "Zorvites.ini"))
+      EXPECT_TRUE(
+          WritePrivateProfileStringA(change.Section, change.Key, change.Value, "Zorvites.ini"))
           << c.Name;
     }
     if (!c.After) {
@@ -117,8 +138,8 @@ TEST_F(ProfileTest, DeepFoldersAreMadeAndPathsTakenAsGiven) {
 TEST_F(ProfileTest, LinksAndModesAreKept) {
   Put("[S]\nk=1\n", "real.ini");
   fs::create_symlink(File("real.ini"), File());
-  fs::permissions(File("real.ini"), fs::perms::owner_read | fs::perms::owner_write |
-                                        fs::perms::group_read);
+  fs::permissions(File("real.ini"),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   ASSERT_TRUE(WritePrivateProfileStringA("S", "k", "2", "Zorvites.ini"));
   EXPECT_TRUE(fs::is_symlink(File()));
   EXPECT_EQ(Take(File("real.ini")), "[S]\nk=2\n");
@@ -156,13 +177,13 @@ TEST_F(ProfileTest, RefusedWritesLeaveEverythingAlone) {
   host::SettleConfigDir((config_ / "sub").string());
   const char* refused[][3] = {
       {"S", "k", "../Zorvites.ini"}, {"S", "k", "..\\Zorvites.ini"}, {"S", "k", ""},
-      {"S", "k=x", "Zorvites.ini"},  {"S]", "k", "Zorvites.ini"},     {"S", ";k", "Zorvites.ini"},
+      {"S", "k=x", "Zorvites.ini"},  {"S]", "k", "Zorvites.ini"},    {"S", ";k", "Zorvites.ini"},
   };
   for (const auto& r : refused) {
     EXPECT_FALSE(WritePrivateProfileStringA(r[0], r[1], "2", r[2])) << r[0] << r[1] << r[2];
   }
-  EXPECT_FALSE(WritePrivateProfileStringA("S", "k", std::string(5000, 'v').c_str(),
-                                          "Zorvites.ini"));
+  EXPECT_FALSE(
+      WritePrivateProfileStringA("S", "k", std::string(5000, 'v').c_str(), "Zorvites.ini"));
   EXPECT_EQ(Take(), "[S]\nk=1\n");
   EXPECT_TRUE(fs::is_empty(config_ / "sub"));
   std::string box;

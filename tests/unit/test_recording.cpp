@@ -199,10 +199,11 @@ TEST_F(Recorder, GivesEachInputTheTickItCameBefore) {
   std::string text = ReadAll(path_);
   EXPECT_NE(text.find("--no-midi"), std::string::npos) << text;
   const std::vector<std::string> expected = {
-      "1 clock 1700000000", "1 menu 2",           "1 dialog set 101 Ann", "1 dialog click 1",
-      "2 joymove 1 40000",  "2 clock 1700000001", "3 key LEFT",           "3 keyup 13",
-      "3 joybutton 2",      "3 mcinotify 1",      "3 activate 0",         "3 dialog check 7",
-      "3 dialog close",     "3 close",            "3 clock 1700000001"};
+      "1 clock 1700000000", "1 menu 2",          "1 dialog set 101 Ann",
+      "1 dialog click 1",   "2 joymove 1 40000", "2 clock 1700000001",
+      "3 key LEFT",         "3 keyup 13",        "3 joybutton 2",
+      "3 mcinotify 1",      "3 activate 0",      "3 dialog check 7",
+      "3 dialog close",     "3 close",           "3 clock 1700000001"};
   EXPECT_EQ(CommandLines(text), expected);
   std::vector<ScriptCommand> commands;
   ScriptError error;
@@ -226,7 +227,7 @@ TEST_F(Recorder, CountsTicksAtTheSpeedTheLoopRuns) {
   ClockAt(40);  // tick 2
   host::NoteIdle();
   host::SetGameSpeed(host::kDefaultSpeed);  // F6 pressed twice: 5 ms a tick again
-  ClockAt(45);  // tick 3
+  ClockAt(45);                              // tick 3
   host::NoteIdle();
   host::RecordWindowMessage(WM_KEYDOWN, VK_RIGHT, 1);
   EXPECT_EQ(host::RecordedTick(), 4);

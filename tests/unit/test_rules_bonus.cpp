@@ -92,9 +92,8 @@ struct ShipHitCase {
 
 // The shot's 5 x 5 square wholly inside the running ship's 50 x 50 square.
 TEST_F(BonusShip, RunningShipIsHitByAShotWhollyInsideIt) {
-  const ShipHitCase cases[] = {{0, 0, true},    {45, 40, true},  {45, 45, true},
-                               {20, -10, false}, {20, 46, false}, {46, 20, false},
-                               {-1, 20, false}};
+  const ShipHitCase cases[] = {{0, 0, true},    {45, 40, true},  {45, 45, true}, {20, -10, false},
+                               {20, 46, false}, {46, 20, false}, {-1, 20, false}};
   for (const ShipHitCase& c : cases) {
     SCOPED_TRACE("dx " + std::to_string(c.Dx) + " y " + std::to_string(c.Y));
     BonusAli = {100, 0, 999, 2, 0, 50, false};

@@ -50,9 +50,8 @@ struct BoxCase {
 };
 
 // Strict on every side: ShipX < x < ShipX + 50 and 350 < y < 400.
-const BoxCase kCannonBox[] = {{0, 375, false},  {1, 375, true},   {49, 375, true},
-                              {50, 375, false}, {25, 350, false}, {25, 351, true},
-                              {25, 399, true},  {25, 400, false}};
+const BoxCase kCannonBox[] = {{0, 375, false},  {1, 375, true},  {49, 375, true}, {50, 375, false},
+                              {25, 350, false}, {25, 351, true}, {25, 399, true}, {25, 400, false}};
 
 TEST_F(Rules, AlienShotHitsTheCannonInsideItsStrictBox) {
   for (const BoxCase& c : kCannonBox) {
@@ -191,8 +190,8 @@ struct SheildBoxCase {
 
 TEST_F(Rules, ShieldBoxesIncludeTheirBounds) {
   const SheildBoxCase cases[] = {
-      {50, 300, 0},   {100, 350, 0},  {49, 325, -1},  {101, 325, -1}, {75, 299, -1},
-      {75, 351, -1},  {400, 300, 1},  {450, 350, 1},  {399, 325, -1}, {451, 325, -1},
+      {50, 300, 0},  {100, 350, 0}, {49, 325, -1}, {101, 325, -1}, {75, 299, -1},
+      {75, 351, -1}, {400, 300, 1}, {450, 350, 1}, {399, 325, -1}, {451, 325, -1},
   };
   for (const SheildBoxCase& c : cases) {
     SCOPED_TRACE("x " + std::to_string(c.X) + " y " + std::to_string(c.Y));

@@ -109,8 +109,8 @@ TEST_F(Rules, LandingStartsTheInvasionTuneOnce) {
   MoveAliens(nullptr);
   EXPECT_EQ(Game.Status, 1);
   EXPECT_EQ(Music.Current, 1);
-  EXPECT_EQ(Events("mci"), (std::vector<std::string>{"stop", "close", "open MUSIC\\AlienRay.Mid",
-                                                     "play"}));
+  EXPECT_EQ(Events("mci"),
+            (std::vector<std::string>{"stop", "close", "open MUSIC\\AlienRay.Mid", "play"}));
 }
 
 // The play block lands the formation, then the invasion block of the same tick
@@ -144,8 +144,8 @@ struct HitCase {
 
 // The shot's 5 x 5 square must lie wholly inside the 50 x 50 cell.
 TEST_F(Rules, ShotHitsAnAlienOnlyWhollyInsideItsCell) {
-  const HitCase cases[] = {{0, 0, true},    {45, 45, true},  {46, 0, false},
-                           {0, 46, false},  {-1, 0, false},  {0, -1, false}};
+  const HitCase cases[] = {{0, 0, true},   {45, 45, true}, {46, 0, false},
+                           {0, 46, false}, {-1, 0, false}, {0, -1, false}};
   const int points[3] = {30, 20, 10};
   for (int row = 0; row < 3; ++row) {
     for (const HitCase& c : cases) {

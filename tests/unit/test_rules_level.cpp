@@ -197,8 +197,8 @@ struct ExtraLifeCase {
 };
 
 TEST_F(Rules, ExtraLifeEveryThreeThousandPointsAtMostOnePerTick) {
-  const ExtraLifeCase cases[] = {{2999, 1, false}, {3000, 1, true}, {5999, 2, false},
-                                 {6000, 2, true},  {9000, 1, true}};
+  const ExtraLifeCase cases[] = {
+      {2999, 1, false}, {3000, 1, true}, {5999, 2, false}, {6000, 2, true}, {9000, 1, true}};
   for (const ExtraLifeCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.Score) + " / " + std::to_string(c.Divide));
     Host->Events.clear();

@@ -58,14 +58,15 @@ TEST(ScriptParser, PostedCommandsBecomeTheirMessages) {
 TEST(ScriptParser, DialogActionsKeepTheirControlAndText) {
   std::vector<ScriptCommand> commands;
   ScriptError error;
-  ASSERT_TRUE(ParseScript("# names\n"
-                          "2 dialog set 109 Ann # the rest is text\r\n"
-                          "2 dialog set 109\n"
-                          "\n"
-                          "3 dialog check 103\n"
-                          "3 dialog click 1\n"
-                          "7 dialog close # closes\n",
-                          &commands, &error))
+  ASSERT_TRUE(
+      ParseScript("# names\n"
+                  "2 dialog set 109 Ann # the rest is text\r\n"
+                  "2 dialog set 109\n"
+                  "\n"
+                  "3 dialog check 103\n"
+                  "3 dialog click 1\n"
+                  "7 dialog close # closes\n",
+                  &commands, &error))
       << error.Reason;
   ASSERT_EQ(commands.size(), 5u);
   EXPECT_EQ(commands[0].Action, ScriptAction::DialogSet);

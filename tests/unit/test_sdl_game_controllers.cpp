@@ -92,8 +92,8 @@ TEST_F(SdlGameControllers, StickDpadAndSouthButtonPressKeys) {
 
   struct Step {
     const char* What;
-    int Axis;    // -1: a button instead
-    int Value;   // the axis value, or the button pressed and let go
+    int Axis;   // -1: a button instead
+    int Value;  // the axis value, or the button pressed and let go
     std::vector<WPARAM> Keys;
   };
   const int edge = GameControllers::kDeadZone;

@@ -145,8 +145,7 @@ TEST_F(FakeTools, ProgramsOfTheRunningDesktopComeFirst) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Desktops);
-    EXPECT_EQ(PathsOf(host::FindTools(SettingsTool::Display, Folder("bin"), c.Desktops)),
-              c.Order);
+    EXPECT_EQ(PathsOf(host::FindTools(SettingsTool::Display, Folder("bin"), c.Desktops)), c.Order);
   }
   std::vector<host::ToolCommand> joystick =
       host::FindTools(SettingsTool::Joystick, Folder("bin"), "KDE");
@@ -163,9 +162,9 @@ TEST(SettingsTools, TheBoxNamesEveryProgramLookedFor) {
     end = std::min(display.find('\n', start), display.size());
     EXPECT_LE(end - start, 60u) << "the box does not wrap lines";
   }
-  for (const char* name : {"gnome-control-center", "systemsettings", "kcmshell5",
-                           "xfce4-display-settings", "lxrandr", "arandr",
-                           "mate-display-properties", "cinnamon-settings"}) {
+  for (const char* name :
+       {"gnome-control-center", "systemsettings", "kcmshell5", "xfce4-display-settings", "lxrandr",
+        "arandr", "mate-display-properties", "cinnamon-settings"}) {
     EXPECT_NE(display.find(name), std::string::npos) << name;
   }
   std::string joystick = host::NoToolText(SettingsTool::Joystick, "");
@@ -228,14 +227,16 @@ TEST_F(FakeTools, TheLaunchTriesTheNextProgramOrTellsThereIsNone) {
   std::string names = "\nLooked for on the PATH:\nbudgie-control-center, ";
   ASSERT_EQ(events->Events.size(), 6u);
   EXPECT_EQ(events->Events[0], "launch Control Desk.cpl");
-  EXPECT_EQ(events->Events[1].rfind("msgbox Zorvites | No display settings program was found." +
-                                        names, 0),
+  EXPECT_EQ(events->Events[1].rfind(
+                "msgbox Zorvites | No display settings program was found." + names, 0),
             0u)
       << events->Events[1];
-  EXPECT_EQ(events->Events[3].rfind("msgbox Zorvites | No display settings program could be "
-                                    "started:\n" + Folder("broken") +
-                                        "/arandr: No such file or directory." + names, 0),
-            0u)
+  EXPECT_EQ(
+      events->Events[3].rfind("msgbox Zorvites | No display settings program could be "
+                              "started:\n" +
+                                  Folder("broken") + "/arandr: No such file or directory." + names,
+                              0),
+      0u)
       << events->Events[3];
   EXPECT_EQ(events->Events[4], "launch Control Desk.cpl");
   EXPECT_EQ(events->Events[5], "launch winver.exe");

@@ -49,7 +49,11 @@ const FitCase kCases[] = {
     {"full HD, aspect: bars beside", 1920, 1050, kAspect, false, {435, 0, 1050, 1050}},
     {"full HD, integer: 2x with bars around", 1920, 1050, kAspect, true, {460, 25, 1000, 1000}},
     {"full HD, stretch fills", 1920, 1050, kStretch, false, {0, 0, 1920, 1050}},
-    {"full HD, stretch with integer: whole scale per axis", 1920, 1050, kStretch, true,
+    {"full HD, stretch with integer: whole scale per axis",
+     1920,
+     1050,
+     kStretch,
+     true,
      {210, 25, 1500, 1000}},
     {"tall window: bars above and below", 600, 900, kAspect, false, {0, 150, 600, 600}},
     {"tall window, integer: 1x centred", 600, 900, kAspect, true, {50, 200, 500, 500}},
@@ -144,21 +148,16 @@ TEST(FittingScale, ARequestLargerThanTheScreenIsLowered) {
     int Requested, UsableWidth, UsableHeight, Expected;
   };
   const Case cases[] = {
-      {3, 1600, 1200, 2},  // 1500 x 1560 would not fit
-      {2, 1600, 1200, 2},  // 1000 x 1080 fits
-      {1, 1600, 1200, 1},
-      {0, 1600, 1200, 2},  // automatic: the largest that fits
-      {3, 1920, 1080, 2},  // 1000 + 40 + 40 just fits
-      {3, 1920, 1050, 1},  // below a panel it does not
-      {4, 3840, 2160, 4},
-      {16, 3840, 2100, 3},  // 2000 + 80 + 40 is too high
-      {0, 7680, 4320, 8},
-      {2, 1040, 1080, 2},  // exactly fits
-      {2, 1040, 1079, 1},
-      {2, 999, 2000, 1},   // too narrow
-      {3, 400, 300, 1},    // smaller than the view at scale 1: 1 all the same
-      {1, 400, 300, 1},
-      {0, 0, 0, 1},        // no usable area known
+      {3, 1600, 1200, 2},                             // 1500 x 1560 would not fit
+      {2, 1600, 1200, 2},                             // 1000 x 1080 fits
+      {1, 1600, 1200, 1},       {0, 1600, 1200, 2},   // automatic: the largest that fits
+      {3, 1920, 1080, 2},                             // 1000 + 40 + 40 just fits
+      {3, 1920, 1050, 1},                             // below a panel it does not
+      {4, 3840, 2160, 4},       {16, 3840, 2100, 3},  // 2000 + 80 + 40 is too high
+      {0, 7680, 4320, 8},       {2, 1040, 1080, 2},   // exactly fits
+      {2, 1040, 1079, 1},       {2, 999, 2000, 1},    // too narrow
+      {3, 400, 300, 1},                        // smaller than the view at scale 1: 1 all the same
+      {1, 400, 300, 1},         {0, 0, 0, 1},  // no usable area known
       {40, 100000, 100000, 16},
   };
   for (const Case& c : cases) {
@@ -180,15 +179,15 @@ TEST(SharpStepsFor, WholeScaleFirstThenTheFraction) {
       {1000, 1000, {2, 2, false}},  // a whole scale needs no smoothing
       {1500, 1500, {3, 3, false}},
       {1499, 1499, {2, 2, true}},
-      {2160, 2160, {4, 4, true}},   // 4K: 4.32
+      {2160, 2160, {4, 4, true}},  // 4K: 4.32
       {500, 500, {1, 1, false}},
-      {730, 730, {2, 2, true}},     // 1.46: smoothed down from twice the size
+      {730, 730, {2, 2, true}},  // 1.46: smoothed down from twice the size
       {501, 501, {2, 2, true}},
-      {400, 400, {1, 1, true}},     // smaller than the view: only smoothed
-      {1920, 1050, {3, 2, true}},   // stretched: per axis
+      {400, 400, {1, 1, true}},    // smaller than the view: only smoothed
+      {1920, 1050, {3, 2, true}},  // stretched: per axis
       {1920, 700, {3, 2, true}},
       {1500, 1000, {3, 2, false}},
-      {0, 500, {1, 1, false}},      // nothing shown
+      {0, 500, {1, 1, false}},  // nothing shown
   };
   for (const Case& c : cases) {
     SharpSteps got = SharpStepsFor(500, 500, c.DestWidth, c.DestHeight);

@@ -29,9 +29,9 @@ using namespace window_run;
 // white areas side by side at the top left of the window, and the text lines
 // in each.
 struct ScoreLists {
-  Span Rows{0, 0};     // the rows of both lists
-  Span Names{0, 0};    // the columns of the names list
-  Span Scores{0, 0};   // the columns of the scores list
+  Span Rows{0, 0};    // the rows of both lists
+  Span Names{0, 0};   // the columns of the names list
+  Span Scores{0, 0};  // the columns of the scores list
   int NameLines = 0;
   int ScoreLines = 0;
 };
@@ -104,7 +104,6 @@ class DialogWindowTest : public WindowFixture {
     }
     return false;
   }
-
 };
 
 // The light grey of a dialog's client area and of its caption bar.

@@ -205,7 +205,8 @@ TEST_F(EndingTest, ADialogOpenedWhileEndingEndsAtOnce) {
   ASSERT_TRUE(ended) << "a dialog waits for the player; " << lines;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(dir_ + "/game.log");
   size_t first = lines.find(" menu 4\n");
-  EXPECT_NE(lines.find(" menu 4\n", first + 1), std::string::npos) << "the second dialog; " << lines;
+  EXPECT_NE(lines.find(" menu 4\n", first + 1), std::string::npos)
+      << "the second dialog; " << lines;
 }
 
 // Every output of a timed run on a full disk: the run says which file and fails.

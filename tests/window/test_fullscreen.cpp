@@ -86,7 +86,8 @@ class FullscreenTest : public WindowFixture {
     if (!(*program)->Started()) return "";
     std::string window = FindWindow(20.0);
     if (window.empty()) return "";
-    WaitForGeometry(window, [](Geometry g) { return g.Width == 500; }, 10, windowed);
+    WaitForGeometry(
+        window, [](Geometry g) { return g.Width == 500; }, 10, windowed);
     return windowed->Width == 500 ? window : "";
   }
 
@@ -124,8 +125,8 @@ TEST_F(FullscreenTest, F11AndAltEnterSwitchAndAreRemembered) {
   std::unique_ptr<Program> program;
   Geometry windowed;
   std::string window = Open(&program, {}, &windowed);
-  ASSERT_FALSE(window.empty()) << "no 500-wide window (" << windowed.Width << "x"
-                               << windowed.Height << "); " << program->Describe();
+  ASSERT_FALSE(window.empty()) << "no 500-wide window (" << windowed.Width << "x" << windowed.Height
+                               << "); " << program->Describe();
   auto full = [&](Geometry g) { return g.Width == screenWidth && g.Height == screenHeight; };
 
   Geometry seen;
@@ -168,14 +169,13 @@ TEST_F(FullscreenTest, F12NoteShowsOverThePictureAndNotInTheFiles) {
   ASSERT_FALSE(window.empty()) << program->Describe();
   Geometry seen;
   ASSERT_EQ(std::system(("xdotool key --window " + window + " F11").c_str()), 0);
-  ASSERT_TRUE(WaitForGeometry(window, [&](Geometry g) { return g.Width > windowed.Width; }, 10,
-                              &seen));
+  ASSERT_TRUE(WaitForGeometry(
+      window, [&](Geometry g) { return g.Width > windowed.Width; }, 10, &seen));
   WaitMs(500);
   ASSERT_TRUE(WaitForNote(window, false, 5)) << "a note before any was asked for";
 
   ASSERT_EQ(std::system(("xdotool key --window " + window + " F12").c_str()), 0);
-  EXPECT_TRUE(WaitForNote(window, true, 10)) << "no note over the picture; "
-                                             << program->Describe();
+  EXPECT_TRUE(WaitForNote(window, true, 10)) << "no note over the picture; " << program->Describe();
   EXPECT_TRUE(WaitForNote(window, false, 10)) << "the note stays";
 
   std::vector<std::string> files;
@@ -200,17 +200,17 @@ TEST_F(FullscreenTest, SwitchWorksWhileADialogIsOpen) {
   std::unique_ptr<Program> program;
   Geometry windowed;
   std::string window = Open(&program, {"--record", recording}, &windowed);
-  ASSERT_FALSE(window.empty()) << "no 500-wide window (" << windowed.Width << "x"
-                               << windowed.Height << "); " << program->Describe();
+  ASSERT_FALSE(window.empty()) << "no 500-wide window (" << windowed.Width << "x" << windowed.Height
+                               << "); " << program->Describe();
 
   ASSERT_EQ(std::system(("xdotool key --window " + window + " --delay 150 alt+g h").c_str()), 0);
-  ASSERT_TRUE(WaitForText(recording, " menu 4\n", 20.0)) << "no High Scores dialog; "
-                                                          << ReadFile(recording);
+  ASSERT_TRUE(WaitForText(recording, " menu 4\n", 20.0))
+      << "no High Scores dialog; " << ReadFile(recording);
   WaitMs(500);  // the dialog's loop is running once its first frame is drawn
   Geometry seen;
   ASSERT_EQ(std::system(("xdotool key --window " + window + " alt+Return").c_str()), 0);
-  EXPECT_TRUE(WaitForGeometry(window, [&](Geometry g) { return g.Width != windowed.Width; }, 10,
-                              &seen))
+  EXPECT_TRUE(WaitForGeometry(
+      window, [&](Geometry g) { return g.Width != windowed.Width; }, 10, &seen))
       << "Alt+Enter did not switch with the dialog open";
   EXPECT_TRUE(WaitForSettings("Fullscreen=1", 5)) << Settings();
   EXPECT_EQ(ReadFile(recording).find(" dialog "), std::string::npos)

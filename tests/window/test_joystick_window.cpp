@@ -116,8 +116,8 @@ void Play(const std::string& log, const std::string& recording) {
   int exitCode = WinMain(InstanceFromResources(&AppResources), nullptr, "", SW_SHOWNORMAL);
   player.join();
   exitCode = HostFinish(exitCode);
-  std::ofstream(result) << exitCode << " " << JoyCenter << " " << Game.Status << " "
-                        << KeyBuff[0] << " " << KeyBuff[1] << " " << HeroStat.ShipX << "\n";
+  std::ofstream(result) << exitCode << " " << JoyCenter << " " << Game.Status << " " << KeyBuff[0]
+                        << " " << KeyBuff[1] << " " << HeroStat.ShipX << "\n";
   _exit(0);
 }
 

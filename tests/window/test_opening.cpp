@@ -39,13 +39,13 @@ TEST_F(OpeningTest, AScaleTooLargeForTheScreenIsLoweredAndSaidSo) {
   std::string said = "zorvites: --scale 5 does not fit the " + std::to_string(screen.Width) +
                      " x " + std::to_string(screen.Height) + " screen; using " +
                      std::to_string(size.Width / 500) + "\n";
-  EXPECT_NE(program.Log().find(said), std::string::npos) << "wanted: " << said
-                                                         << program.Describe();
+  EXPECT_NE(program.Log().find(said), std::string::npos)
+      << "wanted: " << said << program.Describe();
 }
 
 TEST_F(OpeningTest, TheWindowClassIsTheDesktopEntrysStartupClass) {
-  std::string entry = ReadFile(std::string(ZORVITES_TEST_DIR) +
-                               "/../dist/io.github.zorvites.Zorvites.desktop");
+  std::string entry =
+      ReadFile(std::string(ZORVITES_TEST_DIR) + "/../dist/io.github.zorvites.Zorvites.desktop");
   ASSERT_FALSE(entry.empty());
   EXPECT_NE(entry.find("\nStartupWMClass=zorvites\n"), std::string::npos) << entry;
   Program program(Command(), dir_ + "/run.log");

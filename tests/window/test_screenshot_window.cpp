@@ -128,9 +128,8 @@ TEST_F(ScreenshotWindowTest, F12SavesTheFrameAndTheTitleSaysWhere) {
     return title.find(" - saved ") != std::string::npos;
   });
   EXPECT_EQ(noted, std::string(kCaption) + " - saved " + dir_ + "/Pictures/Zorvites/" + shots[0]);
-  std::string back = WaitForTitle(window, 10, [](const std::string& title) {
-    return title == kCaption;
-  });
+  std::string back =
+      WaitForTitle(window, 10, [](const std::string& title) { return title == kCaption; });
   EXPECT_EQ(back, kCaption) << "the caption comes back";
 
   // Drawn larger: the picture at the drawn size comes too, and nothing is replaced.

@@ -42,8 +42,7 @@ TEST_F(SpeedWindow, F5AndF6StepTheSpeedAndTheFileKeepsIt) {
   for (const auto& [key, note] : steps) {
     ASSERT_EQ(std::system(("xdotool key " + std::string(key)).c_str()), 0);
     const std::string wanted = std::string(kCaption) + " - " + note;
-    EXPECT_EQ(WaitForTitle(window, 5, [&](const std::string& t) { return t == wanted; }),
-              wanted)
+    EXPECT_EQ(WaitForTitle(window, 5, [&](const std::string& t) { return t == wanted; }), wanted)
         << key << "\n"
         << program.Describe();
   }

@@ -76,8 +76,7 @@ bool MakeBanner(const std::string& dir, std::string* error) {
     for (int x = 0; x < kBannerWidth; ++x)
       pixels.push_back(NearestOf(kBannerPalette, layer.ColorAt(x, y)));
   std::vector<BMP_COLOR> palette;
-  for (const Rgb& c : kBannerPalette)
-    palette.push_back({uint8_t(c.R), uint8_t(c.G), uint8_t(c.B)});
+  for (const Rgb& c : kBannerPalette) palette.push_back({uint8_t(c.R), uint8_t(c.G), uint8_t(c.B)});
   return WriteBmp4(dir + "/Banner.bmp", kBannerWidth, kBannerHeight, pixels, palette, error);
 }
 

@@ -59,7 +59,8 @@ void Canvas::Set(int x, int y, Rgb color) { SetIndex(x, y, Nearest(color)); }
 void Canvas::Dither(int x, int y, Rgb color) {
   // The cube's steps are 51 apart: spread the threshold over one step.
   int offset = (kBayer[y & 3][x & 3] * 51) / 16 - 25;
-  SetIndex(x, y, Nearest({Clamp(color.R + offset), Clamp(color.G + offset), Clamp(color.B + offset)}));
+  SetIndex(x, y,
+           Nearest({Clamp(color.R + offset), Clamp(color.G + offset), Clamp(color.B + offset)}));
 }
 
 namespace {
@@ -125,7 +126,8 @@ void Canvas::FillRect(int x, int y, int w, int h, Rgb color, bool dither) {
 
 void Canvas::FillEllipse(double cx, double cy, double rx, double ry, Rgb color, bool dither) {
   if (rx <= 0 || ry <= 0) return;
-  for (int j = static_cast<int>(std::floor(cy - ry)); j <= static_cast<int>(std::ceil(cy + ry)); ++j) {
+  for (int j = static_cast<int>(std::floor(cy - ry)); j <= static_cast<int>(std::ceil(cy + ry));
+       ++j) {
     for (int i = static_cast<int>(std::floor(cx - rx)); i <= static_cast<int>(std::ceil(cx + rx));
          ++i) {
       double dx = (i + 0.5 - cx) / rx;

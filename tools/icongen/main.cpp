@@ -59,8 +59,7 @@ int main(int argc, char** argv) {
       return 2;
     }
     std::string folder = dir + "/" + std::to_string(size) + "x" + std::to_string(size);
-    if (!MakeDirectory(folder, &error) ||
-        !WriteIcon(folder + "/zorvites.png", size, &error)) {
+    if (!MakeDirectory(folder, &error) || !WriteIcon(folder + "/zorvites.png", size, &error)) {
       std::fprintf(stderr, "icongen: %s\n", error.c_str());
       return 1;
     }

@@ -17,7 +17,7 @@ struct EffectFile {
 
 // The names exactly as the game asks for them.
 constexpr EffectFile kFiles[] = {
-    {"Photon.Wav", Photon}, {"Pop.Wav", Pop},   {"Splat.wav", Splat},
+    {"Photon.Wav", Photon},   {"Pop.Wav", Pop},   {"Splat.wav", Splat},
     {"Explode.Wav", Explode}, {"Free.Wav", Free},
 };
 

@@ -82,9 +82,11 @@ void CheckClosed(const Solid& solid, std::vector<std::string>& problems) {
   for (const auto& [edge, count] : walked) {
     auto back = walked.find({edge.second, edge.first});
     if (count != 1 || back == walked.end() || back->second != 1) {
-      problems.push_back(Format("solid '%s' is not closed: edge %d-%d is walked %d times one "
-                                "way and %d the other", solid.Name.c_str(), edge.first,
-                                edge.second, count, back == walked.end() ? 0 : back->second));
+      problems.push_back(
+          Format("solid '%s' is not closed: edge %d-%d is walked %d times one "
+                 "way and %d the other",
+                 solid.Name.c_str(), edge.first, edge.second, count,
+                 back == walked.end() ? 0 : back->second));
       return;
     }
   }
@@ -115,18 +117,24 @@ void CheckSize(const Model& model, std::vector<std::string>& problems) {
   double sums[] = {b.Min.x + b.Max.x, b.Min.z + b.Max.z};
   for (int axis = 0; axis < 2; ++axis)
     if (std::fabs(sums[axis]) > 1)
-      problems.push_back(Format("the ship is not centred along %s: it spans %.0f more units on "
-                                "one side", names[axis], std::fabs(sums[axis])));
+      problems.push_back(
+          Format("the ship is not centred along %s: it spans %.0f more units on "
+                 "one side",
+                 names[axis], std::fabs(sums[axis])));
   double rise = (b.Min.y + b.Max.y) / 2;
   if (std::fabs(rise) > kMaxRise)
-    problems.push_back(Format("the ship's middle is %.0f units off the eye's level; at most "
-                              "%.0f keeps it near the playfield's centre", rise, kMaxRise));
+    problems.push_back(
+        Format("the ship's middle is %.0f units off the eye's level; at most "
+               "%.0f keeps it near the playfield's centre",
+               rise, kMaxRise));
   double radius = 0;
   for (const Solid& solid : model.Solids)
     for (Vec3 p : solid.Points) radius = std::max(radius, Length(p));
   if (radius > kMaxRadius)
-    problems.push_back(Format("a point lies %.0f units from the centre; at most %.0f keeps it "
-                              "well in front of the eye", radius, kMaxRadius));
+    problems.push_back(
+        Format("a point lies %.0f units from the centre; at most %.0f keeps it "
+               "well in front of the eye",
+               radius, kMaxRadius));
 }
 
 }  // namespace
@@ -135,8 +143,8 @@ std::vector<std::string> CheckModel(const Model& model) {
   std::vector<std::string> problems;
   int faces = FaceCount(model);
   if (faces < kMinFaces || faces > kMaxFaces)
-    problems.push_back(Format("the ship has %d faces; it must have %d to %d", faces, kMinFaces,
-                              kMaxFaces));
+    problems.push_back(
+        Format("the ship has %d faces; it must have %d to %d", faces, kMinFaces, kMaxFaces));
   for (const Solid& solid : model.Solids) CheckSolid(solid, problems);
   if (faces > 0) CheckSize(model, problems);
   return problems;

@@ -10,7 +10,7 @@
 
 constexpr int kMinFaces = 40;
 constexpr int kMaxFaces = 120;
-constexpr double kMinWidth = 2300;   // across the wings, along x
+constexpr double kMinWidth = 2300;  // across the wings, along x
 constexpr double kMaxWidth = 2700;
 constexpr double kMaxRadius = 1300;  // the title view puts the eye 1500 away
 // It turns about its middle in x and z; its own middle in y may sit this far

@@ -18,9 +18,12 @@ double SignedArea(const std::vector<SectionPoint>& section) {
 
 Vec3 Place(Axis axis, double u, double v, double at) {
   switch (axis) {
-    case Axis::X: return {at, u, v};
-    case Axis::Y: return {v, at, u};
-    case Axis::Z: return {u, v, at};
+    case Axis::X:
+      return {at, u, v};
+    case Axis::Y:
+      return {v, at, u};
+    case Axis::Z:
+      return {u, v, at};
   }
   return {};
 }

@@ -46,5 +46,4 @@ Solid Loft(const std::string& name, Axis axis, std::vector<SectionPoint> section
 
 // A regular polygon of `corners` corners with radius `radiusU` across u and
 // `radiusV` across v, its first corner at angle `startDegrees` from +u.
-std::vector<SectionPoint> Ellipse(int corners, double radiusU, double radiusV,
-                                  double startDegrees);
+std::vector<SectionPoint> Ellipse(int corners, double radiusU, double radiusV, double startDegrees);

@@ -24,7 +24,7 @@ Painter Plain(Rgb color) {
 // A broad hull like the cannon's: silver above, a blue skirt with red flashes
 // below, a tapering nose and an engine glowing at the tail.
 Solid Hull() {
-  std::vector<SectionPoint> section = {{420, -40}, {300, 130}, {-300, 130},
+  std::vector<SectionPoint> section = {{420, -40},  {300, 130},   {-300, 130},
                                        {-420, -40}, {-330, -110}, {330, -110}};
   auto paint = [](const FaceInfo& f) {
     if (f.Kind == FaceKind::StartCap) return kGlow;
@@ -60,8 +60,7 @@ Solid Barrel() {
 }
 
 Solid Coil() {
-  return Loft("coil", Axis::Y, Ellipse(6, 58, 58, 0), {{390, 1, -50}, {420, 1, -50}},
-              Plain(kCoil));
+  return Loft("coil", Axis::Y, Ellipse(6, 58, 58, 0), {{390, 1, -50}, {420, 1, -50}}, Plain(kCoil));
 }
 
 // The muzzle block with the shot's cyan glow on top.
@@ -105,10 +104,18 @@ Model BuildShip() {
   Model ship;
   Solid tread = RightTread(), pod = RightPod();
   Solid inner = RightWingHalf(false), outer = RightWingHalf(true);
-  ship.Solids = {Hull(),   tread,    MirrorX(tread, "left tread"),
-                 Turret(), Barrel(), Coil(), Muzzle(),
-                 inner,    outer,    pod,
-                 MirrorX(inner, "left inner wing"), MirrorX(outer, "left outer wing"),
+  ship.Solids = {Hull(),
+                 tread,
+                 MirrorX(tread, "left tread"),
+                 Turret(),
+                 Barrel(),
+                 Coil(),
+                 Muzzle(),
+                 inner,
+                 outer,
+                 pod,
+                 MirrorX(inner, "left inner wing"),
+                 MirrorX(outer, "left outer wing"),
                  MirrorX(pod, "left pod")};
   // Turned about its middle; the eye stays level with the hull's waist.
   Bounds b = ModelBounds(ship);

@@ -11,10 +11,10 @@
 namespace {
 
 struct Chord {
-  const char* low;     // the pulse's root
-  const char* high;    // the pulse's octave above
-  const char* pad;     // the held chord
-  const char* stab;    // the brass hit
+  const char* low;       // the pulse's root
+  const char* high;      // the pulse's octave above
+  const char* pad;       // the held chord
+  const char* stab;      // the brass hit
   const char* arpeggio;  // eight sixteenths, up and down
 };
 
@@ -74,9 +74,7 @@ const char kTheme[] =
     "h. D5 q F5 | h Eb5 G5 | h. D5 q A4 | w Ab4 | "
     "h Bb4 q D5 F5 | h. E5 q C#5 | q D5 A5 G5 F5 | h Ab5 B4 | ";
 
-std::string Lead() {
-  return Rests(4) + "v110 g95 " + kTheme + Rests(4) + "v120 " + kTheme;
-}
+std::string Lead() { return Rests(4) + "v110 g95 " + kTheme + Rests(4) + "v120 " + kTheme; }
 
 std::string Stabs() { return Rests(16) + "v110 g60 " + EachBar(kCycle, StabBar); }
 
@@ -90,11 +88,12 @@ std::string Drums() {
   const std::string heart = "e >kick kick q r e >kick kick q r | ";
   const std::string heavy = "e kick+hat hat hat kick+hat snare+hat hat kick hat | ";
   const std::string crash = "e kick+crash hat hat kick+hat snare+hat hat kick hat | ";
-  const std::string fill = "e kick+hat hat hat kick+hat s snare snare htom htom mtom mtom ltom "
-                           "ltom | ";
+  const std::string fill =
+      "e kick+hat hat hat kick+hat s snare snare htom htom mtom mtom ltom "
+      "ltom | ";
   const std::string toms = "e >floor r ltom r >floor ltom r ltom | ";
-  return "v115 g50 " + Repeat(heart, 3) + fill + crash + Repeat(heavy, 6) + fill +
-         Repeat(toms, 3) + fill + crash + Repeat(heavy, 6) + fill;
+  return "v115 g50 " + Repeat(heart, 3) + fill + crash + Repeat(heavy, 6) + fill + Repeat(toms, 3) +
+         fill + crash + Repeat(heavy, 6) + fill;
 }
 
 }  // namespace
@@ -102,12 +101,9 @@ std::string Drums() {
 Song AlienRay() {
   Song song{"AlienRay.Mid", "Alien Ray", 116, 4, 4, -1, true, 24, {}};
   song.parts = {
-      {"Pulse", 0, 39, 127, 64, 20, 0, Bass()},
-      {"Pad", 1, 95, 110, 40, 70, 0, Pad()},
-      {"Lead", 2, 81, 110, 84, 60, 0, Lead()},
-      {"Stabs", 3, 62, 110, 64, 40, -12, Stabs()},
-      {"Choir", 4, 52, 110, 30, 80, 0, Choir()},
-      {"Bleeps", 5, 80, 90, 96, 70, 0, Bleeps()},
+      {"Pulse", 0, 39, 127, 64, 20, 0, Bass()},  {"Pad", 1, 95, 110, 40, 70, 0, Pad()},
+      {"Lead", 2, 81, 110, 84, 60, 0, Lead()},   {"Stabs", 3, 62, 110, 64, 40, -12, Stabs()},
+      {"Choir", 4, 52, 110, 30, 80, 0, Choir()}, {"Bleeps", 5, 80, 90, 96, 70, 0, Bleeps()},
       {"Drums", 9, 0, 120, 64, 40, 0, Drums()},
   };
   return song;

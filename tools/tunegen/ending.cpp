@@ -11,9 +11,9 @@
 namespace {
 
 struct Chord {
-  const char* bass;       // the cello's whole note
-  const char* pad;        // the strings' held chord
-  const char* arpeggio;   // the piano's left hand, eight eighths
+  const char* bass;      // the cello's whole note
+  const char* pad;       // the strings' held chord
+  const char* arpeggio;  // the piano's left hand, eight eighths
 };
 
 const std::map<std::string, Chord> kChords = {
@@ -49,21 +49,18 @@ const char kMelody[] =
     "q. F5 e E5 q D5 F5 | h E5 q D5 B4 | q. C5 e B4 h A4 | w g100 A3+C4+E4+A4 | ";
 
 std::string LeftHand() {
-  return "v84 g100 " + EachBar(kHarmony, [](const Chord& c) {
-           return std::string("e ") + c.arpeggio + " ";
-         });
+  return "v84 g100 " +
+         EachBar(kHarmony, [](const Chord& c) { return std::string("e ") + c.arpeggio + " "; });
 }
 
 std::string Strings() {
-  return "v80 g100 " + EachBar(kHarmony, [](const Chord& c) {
-           return std::string("w ") + c.pad + " ";
-         });
+  return "v80 g100 " +
+         EachBar(kHarmony, [](const Chord& c) { return std::string("w ") + c.pad + " "; });
 }
 
 std::string Cello() {
-  return "v98 g100 " + EachBar(kHarmony, [](const Chord& c) {
-           return std::string("w ") + c.bass + " ";
-         });
+  return "v98 g100 " +
+         EachBar(kHarmony, [](const Chord& c) { return std::string("w ") + c.bass + " "; });
 }
 
 }  // namespace

@@ -19,11 +19,11 @@ std::string Rests(int bars) { return Repeat("w r | ", bars); }
 
 // Chords of the second half of the tune, one a half bar, "|" between bars.
 const char kHarmony[] =
-    "Cm Fm | Ddim G | Cm Ab | G G7 | Cm Cm | Ab Cm | Fm Fm | G7 G7 | "  // 5-12
+    "Cm Fm | Ddim G | Cm Ab | G G7 | Cm Cm | Ab Cm | Fm Fm | G7 G7 | "   // 5-12
     "Ab G | Cm Fm | Cm Fm | G7 G7 | "                                    // 13-16
     "Cm Cm | Ddim G | Ab Ab | Bb7 Bb7 | "                                // 17-20
     "Eb Eb | Bb7 Eb | Eb Bb | Eb C7 | "                                  // 21-24
-    "Fm Fm | C7 Fm | Fm Cm | Bb7 Cm | Ab G | Ab G7 | Ab Fm | G7 G7 | ";   // 25-32
+    "Fm Fm | C7 Fm | Fm Cm | Bb7 Cm | Ab G | Ab G7 | Ab Fm | G7 G7 | ";  // 25-32
 
 struct Chord {
   const char* voicing;
@@ -31,11 +31,10 @@ struct Chord {
 };
 
 const std::map<std::string, Chord> kChords = {
-    {"Cm", {"G3+C4+Eb4", "C2"}},      {"Fm", {"Ab3+C4+F4", "F1"}},
-    {"Ddim", {"F3+Ab3+D4", "F1"}},    {"G", {"G3+B3+D4", "G1"}},
-    {"G7", {"G3+B3+D4+F4", "G1"}},    {"Ab", {"Ab3+C4+Eb4", "Ab1"}},
-    {"Bb7", {"Ab3+Bb3+D4+F4", "Bb1"}}, {"Eb", {"G3+Bb3+Eb4", "Eb2"}},
-    {"Bb", {"F3+Bb3+D4", "Bb1"}},     {"C7", {"G3+Bb3+C4+E4", "C2"}}};
+    {"Cm", {"G3+C4+Eb4", "C2"}},       {"Fm", {"Ab3+C4+F4", "F1"}},   {"Ddim", {"F3+Ab3+D4", "F1"}},
+    {"G", {"G3+B3+D4", "G1"}},         {"G7", {"G3+B3+D4+F4", "G1"}}, {"Ab", {"Ab3+C4+Eb4", "Ab1"}},
+    {"Bb7", {"Ab3+Bb3+D4+F4", "Bb1"}}, {"Eb", {"G3+Bb3+Eb4", "Eb2"}}, {"Bb", {"F3+Bb3+D4", "Bb1"}},
+    {"C7", {"G3+Bb3+C4+E4", "C2"}}};
 
 // The harmony as held chords (pad) or as pumping eighths on the roots (bass).
 std::string FromHarmony(bool roots) {
@@ -59,9 +58,9 @@ const std::string kOpening =
     "g85 e r F4+F5 F4+F5 F4+F5 h g100 >D4+D5 | w D4+D5 | ";
 
 // The motif passed up and down the strings.
-const std::string kImitation = "v96 " + Call("G4", "Ab4") + Call("F4", "G4") +
-                               Call("Eb5", "C5") + Call("D5", "B4") + Call("G4", "C5") +
-                               Call("C5", "Eb5") + Call("F5", "Ab5") + "q g90 G5 F5 Eb5 D5 | ";
+const std::string kImitation = "v96 " + Call("G4", "Ab4") + Call("F4", "G4") + Call("Eb5", "C5") +
+                               Call("D5", "B4") + Call("G4", "C5") + Call("C5", "Eb5") +
+                               Call("F5", "Ab5") + "q g90 G5 F5 Eb5 D5 | ";
 
 // Climbing to the dominant.
 const std::string kClimb = "v92 " + Call("C5", "D5") + "v100 " + Call("Eb5", "F5") + "v108 " +
@@ -98,7 +97,8 @@ std::string Pad() { return Rests(4) + "v72 g100 " + FromHarmony(false); }
 
 std::string Bass() {
   return "v104 g80 e r G1 G1 G1 h g100 >Eb1 | w Eb1 | g80 e r F1 F1 F1 h g100 >D1 | w D1 | "
-         "v96 g80 " + FromHarmony(true);
+         "v96 g80 " +
+         FromHarmony(true);
 }
 
 std::string Timpani() {
@@ -112,15 +112,18 @@ std::string Drums() {
   const std::string beat = "e kick+hat hat snare+hat hat kick+hat kick+hat snare+hat hat | ";
   const std::string crash = "e kick+crash hat snare+hat hat kick+hat kick+hat snare+hat hat | ";
   const std::string half = "e kick+hat hat hat hat snare+hat hat hat hat | ";
-  const std::string fill = "e kick+hat hat snare+hat hat s snare snare snare snare mtom mtom "
-                           "ltom ltom | ";
-  const std::string roll = "s v60 " + Repeat("snare", 4) + "v75 " + Repeat("snare", 4) +
-                           "v90 " + Repeat("snare", 4) + "v110 " + Repeat("snare", 4) + "v96 | ";
-  const std::string last = "e kick+hat hat snare+hat hat s snare snare htom htom mtom mtom "
-                           "ltom ltom | ";
+  const std::string fill =
+      "e kick+hat hat snare+hat hat s snare snare snare snare mtom mtom "
+      "ltom ltom | ";
+  const std::string roll = "s v60 " + Repeat("snare", 4) + "v75 " + Repeat("snare", 4) + "v90 " +
+                           Repeat("snare", 4) + "v110 " + Repeat("snare", 4) + "v96 | ";
+  const std::string last =
+      "e kick+hat hat snare+hat hat s snare snare htom htom mtom mtom "
+      "ltom ltom | ";
   const std::string opening =
       "v100 g50 e r snare snare snare h >kick+crash | h r q r s snare snare snare snare | "
-      "e r snare snare snare h >kick+crash | h r s " + Repeat("snare", 8) + "| ";
+      "e r snare snare snare h >kick+crash | h r s " +
+      Repeat("snare", 8) + "| ";
   return opening + "v96 " + crash + Repeat(beat, 6) + fill + crash + Repeat(beat, 2) + roll +
          crash + Repeat(beat, 2) + fill + "e kick+crash hat hat hat snare+hat hat hat hat | " +
          Repeat(half, 2) + fill + crash + Repeat(beat, 6) + last;
@@ -129,8 +132,7 @@ std::string Drums() {
 }  // namespace
 
 Song FifthSymphony() {
-  Song song{"FifthSym.Mid", "Fifth Symphony (Zorvites arrangement)", 168, 4, 4, -3, true, 32,
-            {}};
+  Song song{"FifthSym.Mid", "Fifth Symphony (Zorvites arrangement)", 168, 4, 4, -3, true, 32, {}};
   song.parts = {
       {"Strings", 0, 48, 112, 44, 40, 0, Strings()},
       {"Brass", 1, 61, 96, 84, 40, -12, Brass()},

@@ -15,10 +15,9 @@ struct DrumName {
 
 // General MIDI percussion keys the tunes use.
 constexpr DrumName kDrums[] = {
-    {"kick", 36},  {"rim", 37},   {"snare", 38}, {"clap", 39},   {"hat", 42},
-    {"phat", 44},  {"ohat", 46},  {"ltom", 45},  {"mtom", 47},   {"htom", 50},
-    {"crash", 49}, {"ride", 51},  {"china", 52}, {"splash", 55}, {"tamb", 54},
-    {"floor", 41}, {"kick2", 35}, {"cowbell", 56}};
+    {"kick", 36},  {"rim", 37},    {"snare", 38}, {"clap", 39},  {"hat", 42},   {"phat", 44},
+    {"ohat", 46},  {"ltom", 45},   {"mtom", 47},  {"htom", 50},  {"crash", 49}, {"ride", 51},
+    {"china", 52}, {"splash", 55}, {"tamb", 54},  {"floor", 41}, {"kick2", 35}, {"cowbell", 56}};
 
 std::optional<int> DrumKey(std::string_view name) {
   for (const DrumName& drum : kDrums) {

@@ -8,12 +8,12 @@
 
 struct Part {
   std::string name;
-  int channel;   // 0-15; 9 is the drum kit
-  int program;   // General MIDI program, counted from 0
-  int volume;    // controller 7
-  int pan;       // controller 10, 64 in the middle
-  int reverb;    // controller 91
-  int transpose; // semitones
+  int channel;    // 0-15; 9 is the drum kit
+  int program;    // General MIDI program, counted from 0
+  int volume;     // controller 7
+  int pan;        // controller 10, 64 in the middle
+  int reverb;     // controller 91
+  int transpose;  // semitones
   std::string score;
 };
 

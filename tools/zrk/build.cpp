@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "tools/zrk/names.h"
 #include "gfx/zrk_file.h"
+#include "tools/zrk/names.h"
 #include "tools/zrk/png_io.h"
 #include "tools/zrk/zrk_tool.h"
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "gfx/zrk_file.h"
 #include "host/png_writer.h"
 #include "tools/zrk/names.h"
-#include "gfx/zrk_file.h"
 #include "tools/zrk/png_io.h"
 #include "tools/zrk/zrk_tool.h"
 
