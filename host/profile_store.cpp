@@ -14,6 +14,7 @@
 #include <string>
 
 #include "host/data_file.h"
+#include "host/folder_flush.h"
 #include "host/host.h"
 
 namespace host {
@@ -104,15 +105,6 @@ int WriteTemporary(const std::string& directory, const std::string& base, const 
   return error;
 }
 
-// Makes a rename in `directory` last through a power failure. A folder that
-// cannot be flushed (some file systems refuse) leaves the rename as it is.
-void FlushFolder(const std::string& directory) {
-  int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-}
-
 bool ProcessIsGone(const char* digits) {
   char* end = nullptr;
   long pid = std::strtol(digits, &end, 10);
@@ -199,9 +191,8 @@ int ReplaceProfileFile(const std::string& path, const std::string& text) {
     unlink(temporary.c_str());
     return error;
   }
-  FlushFolder(directory);
   RemoveLeftovers(directory, base);
-  return 0;
+  return FlushFolder(directory);
 }
 
 }  // namespace host

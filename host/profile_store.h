@@ -27,7 +27,8 @@ ProfileRead ReadProfileFile(const std::string& path, std::string* text);
 // with `text`, creating its folder as needed: the text goes to a temporary
 // file in the same folder, is flushed to the disk and renamed over the old
 // file, and the folder is flushed too. Returns 0 or the errno of the failure;
-// on failure the old file is untouched.
+// on failure the old file is untouched, except when only the storage's keeping
+// of the folder failed (FlushFolder).
 int ReplaceProfileFile(const std::string& path, const std::string& text);
 
 // The next failed write shows its message box again (for tests).

@@ -3,10 +3,12 @@
 #include "host/recorder.h"
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "host/backend.h"
 #include "host/mmsystem.h"
+#include "host/offer_file.h"
 #include "host/output_file.h"
 #include "host/window.h"
 
@@ -34,6 +36,7 @@ struct Recorder {
 
 Recorder gRec;
 OutputFile gFile;  // the recording's file (gRec is reset by assignment)
+std::string gRecordPath;  // where gFile writes
 
 // The tick a replay dispatches an input before: the coming one, or, for what a
 // dialog opened by the running tick does, that tick.
@@ -124,6 +127,7 @@ bool StartRecording(const std::string& path, bool noMidi) {
   gRec = Recorder{};
   if (path.empty()) return true;
   if (!gFile.Open(path, "; the recording stops here")) return false;
+  gRecordPath = path;
   gRec.Recording = true;
   gFile.Write(std::string("# A recorded game of Zorvites. Replay it with\n"
                           "#   zorvites --headless --script FILE") +
@@ -144,7 +148,9 @@ bool StopRecording() {
   gFile.Write("# " + std::to_string(sticks) + " joystick(s) plugged in at the end: replay with " +
               "--joysticks " + std::to_string(sticks) + "\n");
   gRec.Recording = false;
-  return gFile.Close();
+  bool written = gFile.Close();
+  if (written) OfferFile(gRecordPath);
+  return written;
 }
 
 long RecordedTick() { return gRec.LastSlot > gRec.Ticks ? gRec.LastSlot : gRec.Ticks; }

@@ -29,6 +29,7 @@
 #include "host/sdl/joysticks.h"
 #include "host/sdl/keymap.h"
 #include "host/sdl/menu_bar.h"
+#include "host/sdl/message_box.h"
 #include "host/sdl/quit_signals.h"
 #include "host/sdl/run_stats.h"
 #include "host/sdl/screen.h"
@@ -364,8 +365,8 @@ void SdlBackend::ShowMessageBox(const char* text, const char* caption, UINT type
   // Once the program is ending no box is shown, and one that is open ends;
   // its text still goes to stderr.
   sdl::BoxProcessGuard guard(SecondsLeft());
-  bool shown = !Ending() && SDL_ShowSimpleMessageBox(MessageBoxFlags(type), title, message,
-                                                     screen_.Window()) == 0;
+  bool shown =
+      !Ending() && sdl::ShowMessageBoxNow(MessageBoxFlags(type), title, message, screen_.Window());
   if (!shown) std::fprintf(stderr, "%s: %s\n", title, message);
 }
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "host/offer_file.h"
+
 namespace host::sdl {
 
 void Screenshots::SetFit(ViewFit fit, bool integerScale, int viewWidth, int viewHeight) {
@@ -53,6 +55,7 @@ void Screenshots::Write(ScreenshotFrame frame, std::tm when) {
   std::string note;
   for (const std::string& path : result.Paths) {
     std::fprintf(stderr, "zorvites: screenshot saved to %s\n", path.c_str());
+    OfferFile(path);
   }
   if (!result.Paths.empty()) {
     note = "saved " + result.Paths.front();
