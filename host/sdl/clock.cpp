@@ -2,7 +2,9 @@
 // due at a given millisecond starts at that millisecond.
 #include "host/sdl/clock.h"
 
+#ifndef __EMSCRIPTEN__
 #include <sys/prctl.h>
+#endif
 
 #include <cerrno>
 #include <cstdint>
@@ -26,8 +28,11 @@ int64_t NowNanoseconds() {
 MonotonicClock::MonotonicClock() {
   clock_gettime(CLOCK_MONOTONIC, &start_);
   // The thread that keeps the ticks wakes as close to the due time as the
-  // kernel allows instead of within its default slack of 50 microseconds.
+  // kernel allows instead of within its default slack of 50 microseconds (a
+  // page's worker has no such slack to set).
+#ifndef __EMSCRIPTEN__
   prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+#endif
 }
 
 DWORD MonotonicClock::Milliseconds() const {

@@ -49,10 +49,13 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 
 // Drawing yields to the game's thread: a tick that wakes up must find a core at
 // once. Threads the renderer starts (a software rasterizer's) inherit this.
+// A page's workers have no priorities: there the drawing thread is left as it is.
 void LowerThreadPriority() {
+#ifndef __EMSCRIPTEN__
   constexpr int DrawingNice = 10;
   pid_t thread = static_cast<pid_t>(syscall(SYS_gettid));
   setpriority(PRIO_PROCESS, static_cast<id_t>(thread), DrawingNice);
+#endif
 }
 
 }  // namespace

@@ -46,6 +46,10 @@ set(ZORVITES_SDL_PLATFORM_SOURCES
   host/web/message_box.cpp
   host/web/midi_synth.cpp
   host/web/quit_signals.cpp)
+# The browser's stand-ins keep the desktop classes' headers, whose private
+# fields serve only the desktop's child process and synthesizer.
+set_source_files_properties(host/web/box_process.cpp host/web/midi_synth.cpp
+                            PROPERTIES COMPILE_OPTIONS -Wno-unused-private-field)
 
 # Link options both programs share.
 set(ZORVITES_WEB_LINK_OPTIONS
@@ -59,6 +63,11 @@ set(ZORVITES_WEB_LINK_OPTIONS
 # the data and the fonts preloaded where the desktop has them; the settings
 # folder in IndexedDB; the test hook exported.
 function(zorvites_web_page target)
+  # SDL's web audio and event code calls these runtime functions from inline
+  # JavaScript, which the linker cannot see. Their names start with '$', which
+  # no build tool passes on unharmed: they go through a response file.
+  file(WRITE ${CMAKE_BINARY_DIR}/page-runtime.rsp
+       "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]\n")
   set(fonts /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
             /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
   set(preload "SHELL:--preload-file ${ZORVITES_WEB_DATA}@${ZORVITES_INSTALL_DATADIR}")
@@ -75,7 +84,7 @@ function(zorvites_web_page target)
     -lidbfs.js
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/host/web/settings_storage.js"
     -sEXPORTED_FUNCTIONS=[_main,_zorvites_state_json]
-    "SHELL:-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$$autoResumeAudioContext,$$dynCall]")
+    "@${CMAKE_BINARY_DIR}/page-runtime.rsp")
   set_target_properties(${target} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site
     LINK_DEPENDS "${CMAKE_SOURCE_DIR}/host/web/page_library.js;${CMAKE_SOURCE_DIR}/host/web/settings_storage.js;${data_files}")
