@@ -42,9 +42,15 @@ SDL_Rect ToSdlRect(const ViewRect& rect) {
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+#ifdef __EMSCRIPTEN__
+  // In a page the drawing thread is a worker, which cannot draw with the
+  // canvas's WebGL context: only the software renderer works there.
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+#else
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   return renderer;
+#endif
 }
 
 // Drawing yields to the game's thread: a tick that wakes up must find a core at
