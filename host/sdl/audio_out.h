@@ -25,6 +25,9 @@ class AudioOut {
   AudioOut(const AudioOut&) = delete;
   AudioOut& operator=(const AudioOut&) = delete;
 
+  // Opens the audio device now rather than at the first sound; true when it is
+  // open. Tried once per run.
+  bool OpenDevice();
   // Plays a WAV file on the effect channel; a file that is no WAV beeps.
   void PlayEffect(const std::string& path);
   void PlayDefaultBeep();
@@ -49,7 +52,6 @@ class AudioOut {
   void BlockMixed(int bytes);
 
  private:
-  bool OpenDevice();
   void MakeBeep();
 
   bool noMidi_;

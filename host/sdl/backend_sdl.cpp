@@ -205,6 +205,12 @@ bool SdlBackend::OpenWindow(const WindowSetup& setup) {
     return false;
   }
   screen_.SetIcon(setup.Icon);
+#ifdef __EMSCRIPTEN__
+  // A page takes about half a second to make its audio context: it is made
+  // before the game runs rather than at the first shot, which would stall the
+  // ticks mid-game. It sounds once the player first presses a key or clicks.
+  audio_.OpenDevice();
+#endif
   closePosted_ = false;
   openedAt_ = clock_.Seconds();
   return true;

@@ -53,9 +53,19 @@ void MonotonicClock::SleepUntil(DWORD dueMs) const {
   timespec wake;
   wake.tv_sec = static_cast<time_t>(due / kNanosPerSecond);
   wake.tv_nsec = static_cast<long>(due % kNanosPerSecond);
+#ifdef __EMSCRIPTEN__
+  // A page's C library takes every sleep as relative (it ignores TIMER_ABSTIME):
+  // there the time left until the due moment is slept.
+  int64_t left = due - NowNanoseconds();
+  if (left <= 0) return;
+  wake.tv_sec = static_cast<time_t>(left / kNanosPerSecond);
+  wake.tv_nsec = static_cast<long>(left % kNanosPerSecond);
+  clock_nanosleep(CLOCK_MONOTONIC, 0, &wake, nullptr);
+#else
   // An absolute sleep that a signal interrupts is simply resumed.
   while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &wake, nullptr) == EINTR) {
   }
+#endif
 }
 
 }  // namespace host::sdl
