@@ -74,7 +74,8 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
-  // Offers the file at `path` as a download; nothing without a document.
+  // Offers the file at `path` as a download and removes it from the page's
+  // files; nothing without a document.
   zorvites_offer_file__deps: ['$FS'],
   zorvites_offer_file__proxy: 'sync',
   zorvites_offer_file: function(path) {
@@ -89,6 +90,8 @@ mergeInto(LibraryManager.library, {
       document.body.appendChild(link);
       link.click();
       link.remove();
+      // The download holds it now; kept, it would fill the page's storage.
+      FS.unlink(name);
       setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
     } catch (e) {
       err('zorvites: cannot offer ' + name + ' as a download: ' + e);
