@@ -35,7 +35,7 @@ struct Recorder {
 };
 
 Recorder gRec;
-OutputFile gFile;  // the recording's file (gRec is reset by assignment)
+OutputFile gFile;         // the recording's file (gRec is reset by assignment)
 std::string gRecordPath;  // where gFile writes
 
 // The tick a replay dispatches an input before: the coming one, or, for what a
