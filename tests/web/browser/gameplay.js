@@ -1,0 +1,50 @@
+// Playing the built page from a test: opening it until the program ticks,
+// the menu through the keyboard, and watching the game's state closely.
+'use strict';
+
+const harness = require('./harness');
+
+// A page of the built site on the isolated server, the program ticking.
+async function openGame({browser, servers}, {setup, query = ''} = {}) {
+  const {url} = await servers.get('isolated');
+  const tab = await harness.openPage(browser, {setup});
+  await tab.page.goto(url + query);
+  await harness.waitForState(tab.page, (s) => s.Tick > 0, 'the program to tick');
+  return {...tab, url: url + query};
+}
+
+// A menu command by its keys, as a player types it: Alt+LETTER opens the
+// menu, ITEM picks the command.
+async function menu(page, letter, item) {
+  await page.keyboard.down('Alt');
+  await page.keyboard.press(letter);
+  await page.keyboard.up('Alt');
+  await harness.sleep(100);
+  await page.keyboard.press(item);
+}
+
+// Game > New, once the page has the keyboard; resolves the game's first state.
+async function startGame(page) {
+  await page.click('#canvas');
+  await menu(page, 'g', 'n');
+  return harness.waitForState(page, (s) => s.Game.Status === 0 && s.Game.Lives === 3,
+      'a new game');
+}
+
+// Starts taking the game's state every few milliseconds in the page;
+// stopSampling(page) returns the states taken.
+function startSampling(page) {
+  return page.evaluate(() => {
+    self.__states = [];
+    self.__sampler = setInterval(() => self.__states.push(self.zorvitesState()), 4);
+  });
+}
+
+function stopSampling(page) {
+  return page.evaluate(() => {
+    clearInterval(self.__sampler);
+    return self.__states;
+  });
+}
+
+module.exports = {openGame, menu, startGame, startSampling, stopSampling};
