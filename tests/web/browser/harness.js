@@ -39,7 +39,9 @@ async function launchBrowser() {
   return puppeteer.launch({
     executablePath: kChromium,
     headless: true,
-    args: ['--no-sandbox', '--disable-dev-shm-usage', '--window-size=800,820'],
+    // Audio waits for a gesture, as in a browser someone uses.
+    args: ['--no-sandbox', '--disable-dev-shm-usage', '--window-size=800,820',
+      '--autoplay-policy=document-user-activation-required'],
     defaultViewport: {width: 800, height: 820},
   });
 }
