@@ -27,9 +27,10 @@ async function main() {
   try {
     const tab = await harness.openPage(browser, {setup: firstFrameProbe});
     await tab.page.goto(server.url);
-    const firstFrame = await harness.waitInPage(tab.page, () => self.__firstFrame, null,
-        {timeout: 120000, what: 'the first frame'});
     await harness.waitForState(tab.page, (s) => s.Tick > 0);
+    const firstTick = await tab.page.evaluate(() => performance.now());
+    const firstFrame = await harness.waitInPage(tab.page, () => self.__firstFrame, null,
+        {timeout: 60000, what: 'the first frame'});
     // Ticks counted by the program itself, timed by the page's clock.
     const sample = () => tab.page.evaluate(() => ({tick: self.zorvitesState().Tick,
       at: performance.now()}));
@@ -38,6 +39,7 @@ async function main() {
     await harness.sleep(seconds * 1000);
     const to = await sample();
     console.log(`load_to_first_frame_ms ${firstFrame.toFixed(0)}`);
+    console.log(`load_to_ticking_ms ${firstTick.toFixed(0)}`);
     console.log(`ticks ${to.tick - from.tick}`);
     console.log(`seconds ${((to.at - from.at) / 1000).toFixed(3)}`);
     console.log(`ticks_per_second ${((to.tick - from.tick) * 1000 / (to.at - from.at)).toFixed(2)}`);
