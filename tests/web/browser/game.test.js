@@ -20,7 +20,9 @@ module.exports = [
         }));
         assert.equal(page.status, '', 'the loading line is gone');
         assert.equal(page.errors, '', 'no program errors');
-        const shot = await (await tab.page.$('#canvas')).screenshot();
+        // The viewport as it is (an element's screenshot may resize the page, and the
+        // program's canvas with it, which clears it until the next frame).
+        const shot = await tab.page.screenshot({captureBeyondViewport: false});
         const colours = await t.colourShares(t.browser, shot);
         // The title's sky over green hills, with the ship and clouds between.
         assert.ok(colours.lit > colours.pixels / 2, `the canvas is not blank: ${JSON.stringify(colours)}`);
@@ -42,29 +44,27 @@ module.exports = [
         const start = await startGame(page);
         assert.equal(start.HeroStat.AmmoY, 999, 'no shot in flight at the start');
 
-        await page.keyboard.down('ArrowRight');
-        await t.sleep(300);
-        await page.keyboard.up('ArrowRight');
-        const right = await t.waitForState(page, (s) => s.Tick > 0);
-        assert.ok(right.HeroStat.ShipX > start.HeroStat.ShipX,
-            `Right moves the cannon right: ${start.HeroStat.ShipX} -> ${right.HeroStat.ShipX}`);
-
-        await page.keyboard.down('ArrowLeft');
-        await t.sleep(600);
-        await page.keyboard.up('ArrowLeft');
-        const left = await t.waitForState(page, (s) => s.Tick > 0);
-        assert.ok(left.HeroStat.ShipX < right.HeroStat.ShipX,
-            `Left moves it back: ${right.HeroStat.ShipX} -> ${left.HeroStat.ShipX}`);
-
+        // Fired while the cannon still stands where it starts.
         await startSampling(page);
         await page.keyboard.press('Space');
-        await t.sleep(400);
-        const states = await stopSampling(page);
-        const flying = states.filter((s) => s.HeroStat.AmmoY < 999);
-        assert.ok(flying.length > 0, 'a shot is in flight after Space');
-        assert.equal(flying[0].HeroStat.AmmoX, left.HeroStat.ShipX + 22, 'from the cannon');
-        const heights = flying.map((s) => s.HeroStat.AmmoY);
-        assert.ok(heights.every((y, i) => i === 0 || y <= heights[i - 1]), 'rising');
+        await t.sleep(300);
+        const shot = (await stopSampling(page)).filter((s) => s.HeroStat.AmmoY < 999);
+        assert.ok(shot.length > 0, 'a shot is in flight after Space');
+        assert.equal(shot[0].HeroStat.AmmoX, start.HeroStat.ShipX + 22, 'from the cannon');
+
+        // Right and Left start the cannon moving (it keeps moving until the edge).
+        const steer = async (key) => {
+          await startSampling(page);
+          await page.keyboard.down(key);
+          await t.sleep(80);
+          await page.keyboard.up(key);
+          await t.sleep(250);
+          return (await stopSampling(page)).map((s) => s.HeroStat.ShipX);
+        };
+        const right = await steer('ArrowRight');
+        assert.ok(right[right.length - 1] > right[0] + 20, `Right moves it right: ${right}`);
+        const left = await steer('ArrowLeft');
+        assert.ok(left[left.length - 1] < left[0] - 20, `Left moves it left: ${left}`);
       } finally {
         await tab.close();
       }

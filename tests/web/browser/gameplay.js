@@ -23,12 +23,14 @@ async function menu(page, letter, item) {
   await page.keyboard.press(item);
 }
 
-// Game > New, once the page has the keyboard; resolves the game's first state.
+// Game > New, once the page has the keyboard; resolves the game's state once
+// the new game is under way (it holds still for a moment after the menu closes).
 async function startGame(page) {
   await page.click('#canvas');
   await menu(page, 'g', 'n');
-  return harness.waitForState(page, (s) => s.Game.Status === 0 && s.Game.Lives === 3,
-      'a new game');
+  const start = await harness.waitForState(page, (s) => s.Game.Status === 0 &&
+      s.Game.Lives === 3, 'a new game');
+  return harness.waitForState(page, (s) => s.Tick > start.Tick + 10, 'the game to run');
 }
 
 // Starts taking the game's state every few milliseconds in the page;

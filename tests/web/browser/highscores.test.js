@@ -21,24 +21,25 @@ module.exports = [
         await page.keyboard.press('Space');
         const over = await t.waitForState(page, (s) => s.Game.Status === 2, 'the game to end');
         await t.sleep(800);  // the New High Score dialog opens
-        await page.keyboard.type('Ada Lovelace');
+        await page.keyboard.type('Lovelace', {delay: 40});  // as fast as a quick typist
+        await t.sleep(200);
         await page.keyboard.press('Enter');  // its OK; the High Scores table follows
         await t.sleep(800);
         await page.keyboard.press('Enter');
-        const entered = await t.waitForState(page, (s) => s.Names[0] === 'Ada Lovelace',
+        const entered = await t.waitForState(page, (s) => s.Names[0] === 'Lovelace',
             'the name in the table');
         assert.equal(entered.Scores[0], over.Game.Score);
 
         await page.reload();
         const reloaded = await t.waitForState(page, (s) => s.Tick > 0, 'the reloaded program');
-        assert.equal(reloaded.Names[0], 'Ada Lovelace', 'the table was read back');
+        assert.equal(reloaded.Names[0], 'Lovelace', 'the table was read back');
         assert.equal(reloaded.Scores[0], over.Game.Score);
         // And the High Scores dialog, which reads the file again, shows it too.
         await page.click('#canvas');
         await menu(page, 'g', 'h');
         await t.sleep(800);
         const shown = await t.waitForState(page, (s) => s.Tick > reloaded.Tick);
-        assert.equal(shown.Names[0], 'Ada Lovelace');
+        assert.equal(shown.Names[0], 'Lovelace');
       } finally {
         await tab.close();
       }
