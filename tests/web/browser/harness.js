@@ -75,7 +75,8 @@ async function waitForState(page, accept = (s) => s.Tick > 0, what = 'the game s
   for (;;) {
     const state = await page.evaluate(() => self.zorvitesState && self.zorvitesState())
         .catch(() => null);
-    if (state && accept(state)) return state;
+    // Before the game has started, the document may lack its members.
+    if (state && state.Game && accept(state)) return state;
     if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
     await new Promise((r) => setTimeout(r, 50));
   }
