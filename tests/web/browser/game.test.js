@@ -70,4 +70,27 @@ module.exports = [
       }
     },
   },
+  {
+    name: 'the view is square with bars, and whole-number scaled on request',
+    game: true,
+    run: async (t) => {
+      // The viewport is 800 x 820 and the menu bar about 30 pixels high.
+      const cases = [
+        ['', (box) => Math.abs(box.width - box.height) <= 2 && box.height > 760 && box.height < 800],
+        ['?integer-scale', (box) => box.width === 500 && box.height === 500],
+        ['?fit=stretch', (box) => box.width === 800 && box.height > 760 && box.height < 800],
+      ];
+      for (const [query, fits] of cases) {
+        const tab = await openGame(t, {query});
+        try {
+          await t.waitForState(tab.page, (s) => s.Tick > 100, 'the title');
+          const shot = await tab.page.screenshot({captureBeyondViewport: false});
+          const box = await t.litBox(t.browser, shot);
+          assert.ok(fits(box), `${query || 'default'}: the view at ${JSON.stringify(box)}`);
+        } finally {
+          await tab.close();
+        }
+      }
+    },
+  },
 ];

@@ -146,7 +146,39 @@ async function colourShares(browser, png) {
   }
 }
 
+// The smallest box holding every pixel of a PNG that has a colour (neither black
+// nor one of the menu bar's greys): where the title's view is drawn between its bars.
+async function litBox(browser, png) {
+  const page = await browser.newPage();
+  try {
+    return await page.evaluate(async (base64) => {
+      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      const {data, width, height} = context.getImageData(0, 0, bitmap.width, bitmap.height);
+      let left = width, right = -1, upper = height, lower = -1;
+      for (let y = 0; y < height; ++y) {
+        for (let x = 0; x < width; ++x) {
+          const i = (y * width + x) * 4;
+          const r = data[i], g = data[i + 1], b = data[i + 2];
+          if (r + g + b < 30) continue;
+          if (Math.max(r, g, b) - Math.min(r, g, b) < 12) continue;  // the menu bar's greys
+          left = Math.min(left, x);
+          right = Math.max(right, x);
+          upper = Math.min(upper, y);
+          lower = Math.max(lower, y);
+        }
+      }
+      return {x: left, y: upper, width: right - left + 1, height: lower - upper + 1};
+    }, Buffer.from(png).toString('base64'));
+  } finally {
+    await page.close();
+  }
+}
+
 module.exports = {
   kRoot, startServer, launchBrowser, openPage, waitInPage, waitForState, sleep, audioProbe,
-  colourShares,
+  colourShares, litBox,
 };
