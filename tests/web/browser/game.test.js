@@ -93,4 +93,22 @@ module.exports = [
       }
     },
   },
+  {
+    name: 'on a host without the headers the game runs under the service worker',
+    game: true,
+    run: async (t) => {
+      const {url} = await t.servers.get('bare');
+      const tab = await t.openPage(t.browser);
+      try {
+        await tab.page.goto(url);
+        const state = await t.waitForState(tab.page, (s) => s.Tick > 100, 'the program to tick');
+        assert.equal(state.Game.Status, 2, 'the title');
+        assert.equal(await tab.page.evaluate(() => self.crossOriginIsolated), true);
+        assert.equal(await tab.page.evaluate(() => document.getElementById('errors').hidden), true,
+            'no program error');
+      } finally {
+        await tab.close();
+      }
+    },
+  },
 ];
