@@ -115,67 +115,63 @@ function audioProbe() {
   };
 }
 
-// Coarse colours of a PNG (decoded by the browser): over its pixels that are
-// not black, the share that is sky blue and the share that is grass green,
-// and how many distinct colours (at 4 bits a channel) there are.
-async function colourShares(browser, png) {
+// `measure` (a function of {data, width, height}, run in a blank page) applied
+// to a PNG as the browser decodes it.
+async function measurePng(browser, png, measure) {
   const page = await browser.newPage();
   try {
-    return await page.evaluate(async (base64) => {
+    return await page.evaluate(async (base64, source) => {
       const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
       const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
       const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
       const context = canvas.getContext('2d');
       context.drawImage(bitmap, 0, 0);
-      const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
-      let lit = 0, blue = 0, green = 0;
-      const colours = new Set();
-      for (let i = 0; i < data.length; i += 4) {
-        const r = data[i], g = data[i + 1], b = data[i + 2];
-        colours.add((r >> 4) << 8 | (g >> 4) << 4 | b >> 4);
-        if (r + g + b < 40) continue;
-        ++lit;
-        if (b > r + 40 && b > g) ++blue;
-        if (g > r + 20 && g > b + 20) ++green;
-      }
-      return {lit, blue: blue / Math.max(lit, 1), green: green / Math.max(lit, 1),
-        colours: colours.size, pixels: data.length / 4};
-    }, Buffer.from(png).toString('base64'));
+      return (0, eval)(`(${source})`)(context.getImageData(0, 0, bitmap.width, bitmap.height));
+    }, Buffer.from(png).toString('base64'), measure.toString());
   } finally {
     await page.close();
   }
 }
 
+// Coarse colours of a PNG: over its pixels that are not black, the share that
+// is sky blue and the share that is grass green, and how many distinct colours
+// (at 4 bits a channel) there are.
+function colourShares(browser, png) {
+  return measurePng(browser, png, ({data}) => {
+    let lit = 0, blue = 0, green = 0;
+    const colours = new Set();
+    for (let i = 0; i < data.length; i += 4) {
+      const r = data[i], g = data[i + 1], b = data[i + 2];
+      colours.add((r >> 4) << 8 | (g >> 4) << 4 | b >> 4);
+      if (r + g + b < 40) continue;
+      ++lit;
+      if (b > r + 40 && b > g) ++blue;
+      if (g > r + 20 && g > b + 20) ++green;
+    }
+    return {lit, blue: blue / Math.max(lit, 1), green: green / Math.max(lit, 1),
+      colours: colours.size, pixels: data.length / 4};
+  });
+}
+
 // The smallest box holding every pixel of a PNG that has a colour (neither black
 // nor one of the menu bar's greys): where the title's view is drawn between its bars.
-async function litBox(browser, png) {
-  const page = await browser.newPage();
-  try {
-    return await page.evaluate(async (base64) => {
-      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-      const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
-      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-      const context = canvas.getContext('2d');
-      context.drawImage(bitmap, 0, 0);
-      const {data, width, height} = context.getImageData(0, 0, bitmap.width, bitmap.height);
-      let left = width, right = -1, upper = height, lower = -1;
-      for (let y = 0; y < height; ++y) {
-        for (let x = 0; x < width; ++x) {
-          const i = (y * width + x) * 4;
-          const r = data[i], g = data[i + 1], b = data[i + 2];
-          if (r + g + b < 30) continue;
-          if (Math.max(r, g, b) - Math.min(r, g, b) < 12) continue;  // the menu bar's greys
-          left = Math.min(left, x);
-          right = Math.max(right, x);
-          upper = Math.min(upper, y);
-          lower = Math.max(lower, y);
-        }
+function litBox(browser, png) {
+  return measurePng(browser, png, ({data, width, height}) => {
+    let left = width, right = -1, upper = height, lower = -1;
+    for (let y = 0; y < height; ++y) {
+      for (let x = 0; x < width; ++x) {
+        const i = (y * width + x) * 4;
+        const r = data[i], g = data[i + 1], b = data[i + 2];
+        if (r + g + b < 30) continue;
+        if (Math.max(r, g, b) - Math.min(r, g, b) < 12) continue;  // the menu bar's greys
+        left = Math.min(left, x);
+        right = Math.max(right, x);
+        upper = Math.min(upper, y);
+        lower = Math.max(lower, y);
       }
-      return {x: left, y: upper, width: right - left + 1, height: lower - upper + 1};
-    }, Buffer.from(png).toString('base64'));
-  } finally {
-    await page.close();
-  }
+    }
+    return {x: left, y: upper, width: right - left + 1, height: lower - upper + 1};
+  });
 }
 
 module.exports = {
