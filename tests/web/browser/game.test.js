@@ -54,17 +54,18 @@ module.exports = [
 
         // Right and Left start the cannon moving (it keeps moving until the edge).
         const steer = async (key) => {
-          await startSampling(page);
+          const before = await t.waitForState(page, () => true);
           await page.keyboard.down(key);
           await t.sleep(80);
           await page.keyboard.up(key);
           await t.sleep(250);
-          return (await stopSampling(page)).map((s) => s.HeroStat.ShipX);
+          const after = await t.waitForState(page, (s) => s.Tick > before.Tick + 20);
+          return [before.HeroStat.ShipX, after.HeroStat.ShipX];
         };
-        const right = await steer('ArrowRight');
-        assert.ok(right[right.length - 1] > right[0] + 20, `Right moves it right: ${right}`);
-        const left = await steer('ArrowLeft');
-        assert.ok(left[left.length - 1] < left[0] - 20, `Left moves it left: ${left}`);
+        const [fromRight, toRight] = await steer('ArrowRight');
+        assert.ok(toRight > fromRight + 20, `Right moves it right: ${fromRight} -> ${toRight}`);
+        const [fromLeft, toLeft] = await steer('ArrowLeft');
+        assert.ok(toLeft < fromLeft - 20, `Left moves it left: ${fromLeft} -> ${toLeft}`);
       } finally {
         await tab.close();
       }

@@ -34,19 +34,29 @@ async function startGame(page) {
 }
 
 // Starts taking the game's state every few milliseconds in the page;
-// stopSampling(page) returns the states taken.
+// stopSampling(page) returns the states taken (and fails on a state that
+// could not be read).
 function startSampling(page) {
   return page.evaluate(() => {
     self.__states = [];
-    self.__sampler = setInterval(() => self.__states.push(self.zorvitesState()), 4);
+    self.__sampleError = null;
+    self.__sampler = setInterval(() => {
+      try {
+        self.__states.push(self.zorvitesState());
+      } catch (error) {
+        self.__sampleError = String(error);
+      }
+    }, 4);
   });
 }
 
-function stopSampling(page) {
-  return page.evaluate(() => {
+async function stopSampling(page) {
+  const {states, error} = await page.evaluate(() => {
     clearInterval(self.__sampler);
-    return self.__states;
+    return {states: self.__states, error: self.__sampleError};
   });
+  if (error) throw new Error(`the game state could not be read: ${error}`);
+  return states;
 }
 
 module.exports = {openGame, menu, startGame, startSampling, stopSampling};
