@@ -117,7 +117,7 @@ class SdlBackend final : public Backend {
   void ViewSize(int* width, int* height) override { screen_.ViewSize(width, height); }
   void Present(const SURFACE_VIEW& src, const RECT& srcRect, const RECT& destRect) override;
   void ShowMessageBox(const char* text, const char* caption, UINT type) override;
-  void Beep(UINT type) override { beeper_.Beep(type); }
+  void Beep(UINT type) override { beeper_.Beep(type, audio_); }
   void SetScreenSaver(bool enabled) override;
   int StartProgram(const ToolCommand& command) override {
     return StartDetached(command.Path, command.Argv);
@@ -362,7 +362,7 @@ void SdlBackend::Present(const SURFACE_VIEW& src, const RECT& srcRect, const REC
 }
 
 void SdlBackend::ShowMessageBox(const char* text, const char* caption, UINT type) {
-  beeper_.Beep(type);
+  beeper_.Beep(type, audio_);
   const char* title = caption ? caption : "";
   const char* message = text ? text : "";
   // The box is drawn by a forked child: no thread of ours may be inside Xlib then.

@@ -63,7 +63,7 @@ bool Beeper::Open() {
   return true;
 }
 
-void Beeper::Beep(unsigned type) {
+void Beeper::Beep(unsigned type, AudioOut& /*mixer*/) {
   if (!Open()) return;
   std::vector<int16_t> tone = Tone(rate_, (type & 0xF0) == MB_ICONHAND ? 440.0 : 880.0);
   // A new beep replaces one still waiting to sound.

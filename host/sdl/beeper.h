@@ -6,6 +6,8 @@
 
 namespace host::sdl {
 
+class AudioOut;
+
 class Beeper {
  public:
   Beeper() = default;
@@ -14,7 +16,9 @@ class Beeper {
   Beeper& operator=(const Beeper&) = delete;
 
   // Queues an 80 ms tone: lower for errors (MB_ICONHAND), higher for the rest.
-  void Beep(unsigned type);
+  // Where only one audio device can be open (the browser), the beep is the
+  // mixer's default sound on `mixer`'s device instead.
+  void Beep(unsigned type, AudioOut& mixer);
   // Closes the audio device (before SDL shuts down).
   void Close();
 

@@ -42,13 +42,14 @@ set(ZORVITES_HOST_PLATFORM_SOURCES
   host/web/offer_file.cpp
   host/web/page_calls.cpp)
 set(ZORVITES_SDL_PLATFORM_SOURCES
+  host/web/beeper.cpp
   host/web/box_process.cpp
   host/web/message_box.cpp
   host/web/midi_synth.cpp
   host/web/quit_signals.cpp)
 # The browser's stand-ins keep the desktop classes' headers, whose private
-# fields serve only the desktop's child process and synthesizer.
-set_source_files_properties(host/web/box_process.cpp host/web/midi_synth.cpp
+# fields serve only the desktop's child process, synthesizer and beep device.
+set_source_files_properties(host/web/beeper.cpp host/web/box_process.cpp host/web/midi_synth.cpp
                             PROPERTIES COMPILE_OPTIONS -Wno-unused-private-field)
 
 # Link options both programs share.

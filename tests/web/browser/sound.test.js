@@ -1,11 +1,45 @@
 // The game's effects reach the page's audio output: its peak is zero while
-// nothing sounds and above zero once the cannon has fired.
+// nothing sounds and above zero once the cannon has fired, also after message
+// boxes (whose beeps share the page's one audio device with the effects).
 'use strict';
 
 const assert = require('node:assert/strict');
 const {openGame, menu} = require('./gameplay');
 
 const peak = (page) => page.evaluate(() => self.__audioPeak);
+
+// Installed before the page's scripts: once the data is loaded and before the
+// program starts, the data folder loses its marker pack, so that the program
+// tells of missing data in a box before its window opens; it goes on in the
+// data folder, which has every other file.
+function hideMarkerPack() {
+  let module;
+  Object.defineProperty(self, 'Module', {
+    configurable: true,
+    get: () => module,
+    set: (value) => {
+      if (value && value.onRuntimeInitialized && !value.__markerHidden) {
+        const ready = value.onRuntimeInitialized;
+        value.__markerHidden = true;
+        value.onRuntimeInitialized = () => {
+          FS.rename('/usr/share/zorvites/Misc.zrk', '/Misc.zrk.hidden');
+          FS.chdir('/usr/share/zorvites');
+          ready();
+        };
+      }
+      module = value;
+    },
+  });
+}
+
+// Closes the page's message box once one is open; its text.
+async function closeBox(t, page) {
+  await t.waitInPage(page, () => !!document.querySelector('.zorvites-box'), null,
+      {what: 'a message box'});
+  const text = await page.$eval('.zorvites-box', (box) => box.textContent);
+  await page.click('.zorvites-box button');
+  return text;
+}
 
 module.exports = [
   {
@@ -32,6 +66,39 @@ module.exports = [
         const now = await t.waitForState(page, () => true);
         assert.ok(now.Tick - start.Tick < 110 + 60,
             `heard before any alien shot could land (tick ${now.Tick - start.Tick} of the game)`);
+        assert.ok(heard > 0.01, `a real sound, not noise: peak ${heard}`);
+      } finally {
+        await tab.close();
+      }
+    },
+  },
+  {
+    name: 'a box before the window beeps, and the effects still sound after it',
+    game: true,
+    run: async (t) => {
+      const setup = `(${t.audioProbe})(); (${hideMarkerPack})();`;
+      const tab = await t.openPage(t.browser, {setup});
+      const {page} = tab;
+      try {
+        const {url} = await t.servers.get('isolated');
+        await page.goto(url);
+        // The box beeps at once; the page's audio starts with the click that closes
+        // it, and the beep waiting in the output is heard then.
+        assert.match(await closeBox(t, page), /data files/, 'the missing-data box');
+        await t.waitInPage(page, () => self.__audioPeak > 0, null,
+            {timeout: 3000, what: 'the box to beep'});
+        await t.waitForState(page, (s) => s.Tick > 0, 'the program to tick');
+
+        await page.click('#canvas');
+        await t.sleep(500);
+        await page.evaluate(() => self.__audioReset());
+        await menu(page, 'g', 'n');
+        await t.waitForState(page, (s) => s.Game.Status === 0, 'a new game');
+        await t.sleep(100);
+        assert.equal(await peak(page), 0, 'silence in the new game before the shot');
+        await page.keyboard.press('Space');
+        const heard = await t.waitInPage(page, () => self.__audioPeak > 0 && self.__audioPeak,
+            null, {timeout: 2000, what: 'the shot to be heard'});
         assert.ok(heard > 0.01, `a real sound, not noise: peak ${heard}`);
       } finally {
         await tab.close();
