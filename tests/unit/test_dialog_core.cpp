@@ -11,6 +11,7 @@
 #include "host/dialog.h"
 #include "host/resource.h"
 #include "host/window.h"
+#include "temp_file.h"
 #include "test_host_backend.h"
 
 namespace {
@@ -278,7 +279,7 @@ TEST_F(DialogCore, DialogThatNeverEndsIsEndedWithZero) {
 // is then ended with 0.
 TEST(DialogHeadless, QueuedActionsDriveTheNextDialogs) {
   gLog = Log();
-  std::string script = testing::TempDir() + "dialog_actions.txt";
+  std::string script = TempFileName("dialog_actions.txt");
   FILE* file = std::fopen(script.c_str(), "w");
   ASSERT_NE(file, nullptr);
   std::fputs(

@@ -14,6 +14,7 @@
 #include "host/profile.h"
 #include "host/state_file.h"
 #include "host/window.h"
+#include "temp_file.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::string ReadAll(const std::string& path) {
 class HeadlessBackend : public ::testing::Test {
  protected:
   void Start(const std::string& script, HostOptions options = HostOptions()) {
-    scriptPath_ = testing::TempDir() + "headless_backend_script.txt";
+    scriptPath_ = TempFileName("headless_backend_script.txt");
     std::ofstream(scriptPath_) << script;
     options.Headless = true;
     options.ScriptFile = scriptPath_;
@@ -134,7 +135,7 @@ TEST_F(HeadlessBackend, MidiFollowsTheSwitch) {
 TEST_F(HeadlessBackend, EventsAreStampedWithTheirTick) {
   HostOptions options;
   options.Joysticks = 2;
-  options.EventsOut = testing::TempDir() + "headless_backend_events.txt";
+  options.EventsOut = TempFileName("headless_backend_events.txt");
   Start("2 paint\n", options);
   int window = 0;
   MessageBoxA(nullptr, "Cannot open Ship.3-d", "Error", MB_OK);
@@ -182,7 +183,7 @@ TEST_F(HeadlessBackend, StateFileHasOneMemberPerLineAndTheTick) {
   EXPECT_EQ(host::StateDocument().Text(0), "{\n  \"Tick\": 0\n}\n");
 
   HostOptions options;
-  options.StateOut = testing::TempDir() + "headless_backend_state.json";
+  options.StateOut = TempFileName("headless_backend_state.json");
   options.Ticks = 0;
   Start("", options);
   HostSetStateWriter(WriteMembers);

@@ -9,6 +9,7 @@
 
 #include "host/backend.h"
 #include "host/window.h"
+#include "temp_file.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ const char* FakeCheck() {
 class InvariantHook : public ::testing::Test {
  protected:
   void Start(bool check, long ticks) {
-    scriptPath_ = testing::TempDir() + "invariant_hook_script.txt";
+    scriptPath_ = TempFileName("invariant_hook_script.txt");
     std::ofstream(scriptPath_) << "2 paint\n";
     HostOptions options;
     options.Headless = true;

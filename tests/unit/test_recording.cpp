@@ -13,6 +13,7 @@
 #include "host/mmsystem.h"
 #include "host/recorder.h"
 #include "host/window.h"
+#include "temp_file.h"
 #include "test_host_backend.h"
 
 namespace {
@@ -68,7 +69,7 @@ TEST(ScriptClock, ParsesSecondsAndRejectsBadOnes) {
 class ScriptedClock : public ::testing::Test {
  protected:
   void Start(const std::string& script) {
-    path_ = testing::TempDir() + "script_clock.txt";
+    path_ = TempFileName("script_clock.txt");
     std::ofstream(path_) << script;
     HostOptions options;
     options.Headless = true;
@@ -140,7 +141,7 @@ TEST(ScriptedSpeed, TheClockMovesOneIntervalPerStep) {
 class Recorder : public ::testing::Test {
  protected:
   void SetUp() override {
-    path_ = testing::TempDir() + "recording.txt";
+    path_ = TempFileName("recording.txt");
     backend_->NowSeconds = 1700000000;
     ASSERT_TRUE(host::StartRecording(path_, true));
   }
