@@ -1,6 +1,8 @@
 // The page's side of the browser host: the message box drawn in the page, the
-// settings folder kept in IndexedDB, and files offered as downloads. Each
-// function runs on the page's own thread (the game runs on a worker).
+// settings folder kept in IndexedDB, files offered as downloads, and the music's
+// synthesizer. Each function runs on the page's own thread (the game runs on a
+// worker): the ones marked 'sync' are carried there from the game's thread, the
+// synthesizer's others are called there by the audio output itself.
 mergeInto(LibraryManager.library, {
   // Shows a box with `title` and `text` over the canvas. `kind` is 'error',
   // 'warning' or 'information'. Sets the int at `closed` to 1 once the player
@@ -96,5 +98,43 @@ mergeInto(LibraryManager.library, {
     } catch (e) {
       err('zorvites: cannot offer ' + name + ' as a download: ' + e);
     }
+  },
+
+  // Makes a synthesizer of the page's FluidSynth (web/site/music.js) at `rate`
+  // with `gain`, loading the sound font at `path` in the program's files.
+  // Returns its number, 0 when the page has no synthesizer, -1 when the font
+  // cannot be loaded.
+  zorvites_synth_open__deps: ['$FS'],
+  zorvites_synth_open__proxy: 'sync',
+  zorvites_synth_open: function(path, rate, gain) {
+    var music = typeof self !== 'undefined' && self['zorvitesMusic'];
+    if (!music || !music.ready()) return 0;
+    var bytes;
+    try {
+      bytes = FS.readFile(UTF8ToString(path));
+    } catch (e) {
+      return -1;
+    }
+    return music.open(bytes, rate, gain);
+  },
+
+  zorvites_synth_close__proxy: 'sync',
+  zorvites_synth_close: function(id) {
+    if (typeof self !== 'undefined' && self['zorvitesMusic']) self['zorvitesMusic'].close(id);
+  },
+
+  // One MIDI message; `sysex` and `length` are the bytes of a system-exclusive one.
+  zorvites_synth_send: function(id, status, data1, data2, sysex, length) {
+    self['zorvitesMusic'].send(id, status, data1, data2,
+                               status === 0xF0 ? HEAPU8.slice(sysex, sysex + length) : null);
+  },
+
+  zorvites_synth_reset: function(id) { self['zorvitesMusic'].reset(id); },
+
+  zorvites_synth_sounds_off: function(id) { self['zorvitesMusic'].soundsOff(id); },
+
+  // Writes `frames` interleaved stereo frames of 16-bit samples at `out`.
+  zorvites_synth_write: function(id, out, frames) {
+    self['zorvitesMusic'].write(id, HEAP16, out >> 1, frames);
   },
 });

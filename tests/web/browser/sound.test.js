@@ -46,10 +46,11 @@ module.exports = [
     name: 'a shot is heard: the output peak is zero before it and above zero after',
     game: true,
     run: async (t) => {
-      const tab = await openGame(t, {setup: t.audioProbe});
+      // Without the music, which has tests of its own (music.test.js).
+      const tab = await openGame(t, {setup: t.audioProbe, query: '?no-midi'});
       const {page} = tab;
       try {
-        // The click starts the audio; the title makes no sound while the music is absent.
+        // The click starts the audio; the title makes no sound.
         await page.click('#canvas');
         await t.waitInPage(page, () => self.__audioPeak !== undefined, null);
         await t.sleep(1000);
@@ -81,7 +82,7 @@ module.exports = [
       const {page} = tab;
       try {
         const {url} = await t.servers.get('isolated');
-        await page.goto(url);
+        await page.goto(url + '?no-midi');
         // The box beeps at once; the page's audio starts with the click that closes
         // it, and the beep waiting in the output is heard then.
         assert.match(await closeBox(t, page), /data files/, 'the missing-data box');
