@@ -1,8 +1,8 @@
 // The sound-making half of the music synthesizer: FluidSynth with one General
 // MIDI sound font, taking MIDI messages and writing 16-bit stereo samples. The
 // desktop links the system's FluidSynth (host/sdl/synth_engine.cpp); the page
-// reaches the FluidSynth it loaded beside the program (host/web/synth_engine.cpp).
-// Everything but Open is called on the thread that renders the samples.
+// reaches the synthesizer it made beside the program (host/web/synth_engine.cpp).
+// Everything but Open and closing is called on the thread that renders the samples.
 #pragma once
 
 #include <cstdint>
@@ -38,8 +38,8 @@ class SynthEngine {
  private:
   SynthEngine() = default;
   void* settings_ = nullptr;  // desktop: fluid_settings_t
-  void* synth_ = nullptr;     // desktop: fluid_synth_t; page: unused
-  int id_ = 0;                // page: the synthesizer's number in the page
+  void* synth_ = nullptr;     // desktop: fluid_synth_t
+  int rate_ = 0;              // page: the rate the page's synthesizer is to run at
 };
 
 }  // namespace host::sdl

@@ -100,41 +100,20 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  // Makes a synthesizer of the page's FluidSynth (web/site/music.js) at `rate`
-  // with `gain`, loading the sound font at `path` in the program's files.
-  // Returns its number, 0 when the page has no synthesizer, -1 when the font
-  // cannot be loaded.
-  zorvites_synth_open__deps: ['$FS'],
-  zorvites_synth_open__proxy: 'sync',
-  zorvites_synth_open: function(path, rate, gain) {
-    var music = typeof self !== 'undefined' && self['zorvitesMusic'];
-    if (!music || !music.ready()) return 0;
-    var bytes;
-    try {
-      bytes = FS.readFile(UTF8ToString(path));
-    } catch (e) {
-      return -1;
-    }
-    return music.open(bytes, rate, gain);
-  },
-
-  zorvites_synth_close__proxy: 'sync',
-  zorvites_synth_close: function(id) {
-    if (typeof self !== 'undefined' && self['zorvitesMusic']) self['zorvitesMusic'].close(id);
-  },
-
+  // The page's synthesizer (web/site/music.js), made before the program
+  // started; the audio output calls these on this thread, where it mixes.
   // One MIDI message; `sysex` and `length` are the bytes of a system-exclusive one.
-  zorvites_synth_send: function(id, status, data1, data2, sysex, length) {
-    self['zorvitesMusic'].send(id, status, data1, data2,
+  zorvites_synth_send: function(status, data1, data2, sysex, length) {
+    self['zorvitesMusic'].send(status, data1, data2,
                                status === 0xF0 ? HEAPU8.slice(sysex, sysex + length) : null);
   },
 
-  zorvites_synth_reset: function(id) { self['zorvitesMusic'].reset(id); },
+  zorvites_synth_reset: function(rate, gain) { self['zorvitesMusic'].reset(rate, gain); },
 
-  zorvites_synth_sounds_off: function(id) { self['zorvitesMusic'].soundsOff(id); },
+  zorvites_synth_sounds_off: function() { self['zorvitesMusic'].soundsOff(); },
 
   // Writes `frames` interleaved stereo frames of 16-bit samples at `out`.
-  zorvites_synth_write: function(id, out, frames) {
-    self['zorvitesMusic'].write(id, HEAP16, out >> 1, frames);
+  zorvites_synth_write: function(out, frames) {
+    self['zorvitesMusic'].write(HEAP16, out >> 1, frames);
   },
 });

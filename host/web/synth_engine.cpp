@@ -1,7 +1,8 @@
-// FluidSynth in the page: the page loads FluidSynth built for the browser beside
-// the program (web/site/music.js) and reads the sound font from the program's
-// files, where the page put it. Making and closing the synthesizer is carried to
-// the page's thread; the rest is called there already, by the audio output.
+// FluidSynth in the page: the page loads FluidSynth built for the browser and
+// makes its one synthesizer before the program starts (web/site/music.js), and
+// puts the sound font in the program's files only when that synthesizer took
+// it, so a font found is a synthesizer ready. Nothing here waits for the page:
+// every call is made by the audio output, on the page's thread already.
 #include "host/sdl/synth_engine.h"
 
 #include "host/midi_file.h"
@@ -12,33 +13,24 @@ namespace host::sdl {
 
 std::unique_ptr<SynthEngine> SynthEngine::Open(const std::string& soundFont, int rate,
                                                std::string* error) {
-  int id = zorvites_synth_open(soundFont.c_str(), rate, kMusicGain);
-  if (id == 0) {
-    *error = "the page has no synthesizer (its FluidSynth did not load)";
-    return nullptr;
-  }
-  if (id < 0) {
-    *error = "cannot load the sound font '" + soundFont + "'";
-    return nullptr;
-  }
+  (void)soundFont;
+  (void)error;
   std::unique_ptr<SynthEngine> engine(new SynthEngine);
-  engine->id_ = id;
+  engine->rate_ = rate;
   return engine;
 }
 
-SynthEngine::~SynthEngine() {
-  if (id_ > 0) zorvites_synth_close(id_);
-}
+SynthEngine::~SynthEngine() = default;
 
 void SynthEngine::Send(const MidiSong& song, const MidiEvent& event) {
   const uint8_t* sysex = event.Status == 0xF0 ? song.Sysex.data() + event.SysexOffset : nullptr;
-  zorvites_synth_send(id_, event.Status, event.Data1, event.Data2, sysex, int(event.SysexLength));
+  zorvites_synth_send(event.Status, event.Data1, event.Data2, sysex, int(event.SysexLength));
 }
 
-void SynthEngine::Reset() { zorvites_synth_reset(id_); }
+void SynthEngine::Reset() { zorvites_synth_reset(rate_, kMusicGain); }
 
-void SynthEngine::SoundsOff() { zorvites_synth_sounds_off(id_); }
+void SynthEngine::SoundsOff() { zorvites_synth_sounds_off(); }
 
-void SynthEngine::Write(int16_t* out, int frames) { zorvites_synth_write(id_, out, frames); }
+void SynthEngine::Write(int16_t* out, int frames) { zorvites_synth_write(out, frames); }
 
 }  // namespace host::sdl

@@ -1,17 +1,21 @@
 // The music's synthesizer in the page: FluidSynth built for the browser (the
 // js-synthesizer package's libfluidsynth, under the LGPL, in a file of its own)
 // driven through js-synthesizer, and the General MIDI sound font. The page
-// loads them before the program starts; the program then makes its one
-// synthesizer through host/web/page_library.js, sends it the tunes' MIDI
-// messages and has it write the samples of its audio output, all on this thread.
+// loads them and makes the one synthesizer before the program starts; the
+// program's audio output (host/web/page_library.js) sends it the tunes' MIDI
+// messages and has it write the samples, all on this thread.
 'use strict';
 
 self.zorvitesMusic = (() => {
   const kFluidSynthFile = 'libfluidsynth-2.4.6.js';
   const kWrapperFile = 'js-synthesizer.min.js';
   let fluid = null;  // the FluidSynth module, once it runs
-  const synths = new Map();  // number -> {synth, raw, buffer, bufferFrames}
-  let nextId = 1;
+  let font = null;  // the sound font's bytes, kept to make the synthesizer again
+  let synth = null;
+  let raw = 0;  // FluidSynth's own synthesizer under `synth`
+  let rate = 0;
+  let buffer = 0;  // FluidSynth's memory for one block of samples
+  let bufferFrames = 0;
 
   function loadScript(src) {
     return new Promise((resolve, reject) => {
@@ -46,45 +50,46 @@ self.zorvitesMusic = (() => {
     fluid = module;
   }
 
+  // (Re)makes the synthesizer at `sampleRate` with the font; throws when
+  // FluidSynth does not take the font.
+  function make(sampleRate) {
+    if (synth) synth.close();
+    synth = new JSSynth.Synthesizer();
+    synth.init(sampleRate);
+    raw = synth.getRawSynthesizer();
+    // The font loads at once; the promise only repeats what sfcount tells.
+    synth.loadSFont(font).catch(() => {});
+    if (fluid._fluid_synth_sfcount(raw) < 1) {
+      synth.close();
+      synth = null;
+      throw new Error('FluidSynth does not take the sound font');
+    }
+    rate = sampleRate;
+  }
+
   return {
-    // Loads the synthesizer and fetches the sound font at `fontUrl`, at once;
-    // resolves to the font's bytes, or rejects saying what failed.
-    async load(fontUrl) {
-      const [font] = await Promise.all([fetchFile(fontUrl, 'bytes'), loadSynthesizer()]);
-      return new Uint8Array(font);
+    // Loads the synthesizer, fetches the sound font at `fontUrl` and makes the
+    // synthesizer at `sampleRate` with it, before the program starts, so that
+    // the program's thread never waits for any of it; resolves to the font's
+    // bytes (for the program's files), or rejects saying what failed.
+    async load(fontUrl, sampleRate) {
+      const [bytes] = await Promise.all([fetchFile(fontUrl, 'bytes'), loadSynthesizer()]);
+      font = new Uint8Array(bytes);
+      make(sampleRate);
+      return font;
     },
 
-    ready() {
-      return fluid !== null;
+    // The rest is called by the program's audio output, on this thread.
+
+    // Every channel back to its power-on state, at the output's `sampleRate`
+    // and `gain` (the synthesizer is made again should the rate differ).
+    reset(sampleRate, gain) {
+      if (sampleRate !== rate) make(sampleRate);
+      synth.setGain(gain);
+      synth.midiSystemReset();
     },
 
-    // A synthesizer at `rate` with `gain` and the font `bytes`: its number, or
-    // -1 when FluidSynth does not take the font.
-    open(bytes, rate, gain) {
-      const synth = new JSSynth.Synthesizer();
-      synth.init(rate, {initialGain: gain});
-      const raw = synth.getRawSynthesizer();
-      // The font loads at once; the promise only repeats what sfcount tells.
-      synth.loadSFont(bytes).catch(() => {});
-      if (fluid._fluid_synth_sfcount(raw) < 1) {
-        synth.close();
-        return -1;
-      }
-      const id = nextId++;
-      synths.set(id, {synth, raw, buffer: 0, bufferFrames: 0});
-      return id;
-    },
-
-    close(id) {
-      const entry = synths.get(id);
-      if (!entry) return;
-      if (entry.buffer) fluid._free(entry.buffer);
-      entry.synth.close();
-      synths.delete(id);
-    },
-
-    send(id, status, data1, data2, sysex) {
-      const synth = synths.get(id).synth;
+    send(status, data1, data2, sysex) {
       const channel = status & 0x0F;
       switch (status & 0xF0) {
         case 0x80: synth.midiNoteOff(channel, data1); break;
@@ -98,25 +103,20 @@ self.zorvitesMusic = (() => {
       }
     },
 
-    reset(id) {
-      synths.get(id).synth.midiSystemReset();
-    },
-
-    soundsOff(id) {
-      synths.get(id).synth.midiAllSoundsOff();
+    soundsOff() {
+      synth.midiAllSoundsOff();
     },
 
     // Writes `frames` interleaved stereo 16-bit frames into `heap16` from
     // `at`, as FluidSynth writes them on the desktop.
-    write(id, heap16, at, frames) {
-      const entry = synths.get(id);
-      if (entry.bufferFrames < frames) {
-        if (entry.buffer) fluid._free(entry.buffer);
-        entry.buffer = fluid._malloc(frames * 4);
-        entry.bufferFrames = frames;
+    write(heap16, at, frames) {
+      if (bufferFrames < frames) {
+        if (buffer) fluid._free(buffer);
+        buffer = fluid._malloc(frames * 4);
+        bufferFrames = frames;
       }
-      fluid._fluid_synth_write_s16(entry.raw, frames, entry.buffer, 0, 2, entry.buffer, 1, 2);
-      heap16.set(fluid.HEAP16.subarray(entry.buffer >> 1, (entry.buffer >> 1) + frames * 2), at);
+      fluid._fluid_synth_write_s16(raw, frames, buffer, 0, 2, buffer, 1, 2);
+      heap16.set(fluid.HEAP16.subarray(buffer >> 1, (buffer >> 1) + frames * 2), at);
     },
   };
 })();

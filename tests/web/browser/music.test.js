@@ -13,42 +13,31 @@ const {openGame, menu} = require('./gameplay');
 
 const peak = (page) => page.evaluate(() => self.__audioPeak);
 
-// Run before the page's scripts: every effect of the game is made silent (a
-// WAV of silence in place of each), so that what sounds in play is the music.
-function silenceEffects() {
-  let module;
-  Object.defineProperty(self, 'Module', {
-    configurable: true,
-    get: () => module,
-    set: (value) => {
-      if (value && value.onRuntimeInitialized && !value.__silenced) {
-        value.__silenced = true;
-        const ready = value.onRuntimeInitialized;
-        value.onRuntimeInitialized = () => {
-          // 16-bit mono at 22050 Hz, a tenth of a second of zeros.
-          const samples = 2205;
-          const wav = new DataView(new ArrayBuffer(44 + 2 * samples));
-          const text = (at, s) => [...s].forEach((c, i) => wav.setUint8(at + i, c.charCodeAt(0)));
-          text(0, 'RIFF'); wav.setUint32(4, 36 + 2 * samples, true); text(8, 'WAVE');
-          text(12, 'fmt '); wav.setUint32(16, 16, true); wav.setUint16(20, 1, true);
-          wav.setUint16(22, 1, true); wav.setUint32(24, 22050, true);
-          wav.setUint32(28, 44100, true); wav.setUint16(32, 2, true); wav.setUint16(34, 16, true);
-          text(36, 'data'); wav.setUint32(40, 2 * samples, true);
-          const folder = '/usr/share/zorvites';
-          for (const name of FS.readdir(folder)) {
-            if (/\.wav$/i.test(name)) FS.writeFile(folder + '/' + name, new Uint8Array(wav.buffer));
-          }
-          ready();
-        };
-      }
-      module = value;
-    },
-  });
+// For beforeProgram: every effect of the game is made silent (a WAV of
+// silence in place of each), so that what sounds in play is the music.
+function silenceEffects(module) {
+  const ready = module.onRuntimeInitialized;
+  module.onRuntimeInitialized = () => {
+    // 16-bit mono at 22050 Hz, a tenth of a second of zeros.
+    const samples = 2205;
+    const wav = new DataView(new ArrayBuffer(44 + 2 * samples));
+    const text = (at, s) => [...s].forEach((c, i) => wav.setUint8(at + i, c.charCodeAt(0)));
+    text(0, 'RIFF'); wav.setUint32(4, 36 + 2 * samples, true); text(8, 'WAVE');
+    text(12, 'fmt '); wav.setUint32(16, 16, true); wav.setUint16(20, 1, true);
+    wav.setUint16(22, 1, true); wav.setUint32(24, 22050, true);
+    wav.setUint32(28, 44100, true); wav.setUint16(32, 2, true); wav.setUint16(34, 16, true);
+    text(36, 'data'); wav.setUint32(40, 2 * samples, true);
+    const folder = '/usr/share/zorvites';
+    for (const name of FS.readdir(folder)) {
+      if (/\.wav$/i.test(name)) FS.writeFile(folder + '/' + name, new Uint8Array(wav.buffer));
+    }
+    ready();
+  };
 }
 
 // The peak of the page's output over two seconds of a new game, its effects silent.
 async function peakOfANewGame(t, query) {
-  const setup = `(${t.audioProbe})(); (${silenceEffects})();`;
+  const setup = `(${t.audioProbe})(); ${t.beforeProgram(silenceEffects)}`;
   const tab = await openGame(t, {setup, query});
   const {page} = tab;
   try {
@@ -83,26 +72,15 @@ function shortTune() {
 const kRecording = '/tmp/zorvites-recording.txt';
 const kEvents = '/tmp/zorvites-events.txt';
 
-// Run before the page's scripts: the program records its game and writes its
-// events (its own options), and the level tune is the short one.
-function recordWithShortTune(recording, events, tune) {
-  let module;
-  Object.defineProperty(self, 'Module', {
-    configurable: true,
-    get: () => module,
-    set: (value) => {
-      if (value && value.arguments && !value.__recording) {
-        value.__recording = true;
-        value.arguments.push('--record', recording, '--events-out', events);
-        const ready = value.onRuntimeInitialized;
-        value.onRuntimeInitialized = () => {
-          FS.writeFile('/usr/share/zorvites/MUSIC/FifthSym.Mid', new Uint8Array(tune));
-          ready();
-        };
-      }
-      module = value;
-    },
-  });
+// For beforeProgram: the program records its game and writes its events (its
+// own options), and the level tune is the short one.
+function recordWithShortTune(module, recording, events, tune) {
+  module.arguments.push('--record', recording, '--events-out', events);
+  const ready = module.onRuntimeInitialized;
+  module.onRuntimeInitialized = () => {
+    FS.writeFile('/usr/share/zorvites/MUSIC/FifthSym.Mid', new Uint8Array(tune));
+    ready();
+  };
 }
 
 // A file of the program's, empty while it has not been written.
@@ -163,8 +141,7 @@ module.exports = [
     name: 'a tune played to its end is followed by the notification as in the native replay',
     game: true,
     run: async (t) => {
-      const setup = `(${recordWithShortTune})(${JSON.stringify(kRecording)}, ` +
-          `${JSON.stringify(kEvents)}, ${JSON.stringify(shortTune())});`;
+      const setup = t.beforeProgram(recordWithShortTune, kRecording, kEvents, shortTune());
       const tab = await openGame(t, {setup});
       const {page} = tab;
       try {

@@ -8,28 +8,17 @@ const {openGame, menu} = require('./gameplay');
 
 const peak = (page) => page.evaluate(() => self.__audioPeak);
 
-// Installed before the page's scripts: once the data is loaded and before the
-// program starts, the data folder loses its marker pack, so that the program
-// tells of missing data in a box before its window opens; it goes on in the
-// data folder, which has every other file.
-function hideMarkerPack() {
-  let module;
-  Object.defineProperty(self, 'Module', {
-    configurable: true,
-    get: () => module,
-    set: (value) => {
-      if (value && value.onRuntimeInitialized && !value.__markerHidden) {
-        const ready = value.onRuntimeInitialized;
-        value.__markerHidden = true;
-        value.onRuntimeInitialized = () => {
-          FS.rename('/usr/share/zorvites/Misc.zrk', '/Misc.zrk.hidden');
-          FS.chdir('/usr/share/zorvites');
-          ready();
-        };
-      }
-      module = value;
-    },
-  });
+// For beforeProgram: once the data is loaded and before the program starts,
+// the data folder loses its marker pack, so that the program tells of missing
+// data in a box before its window opens; it goes on in the data folder, which
+// has every other file.
+function hideMarkerPack(module) {
+  const ready = module.onRuntimeInitialized;
+  module.onRuntimeInitialized = () => {
+    FS.rename('/usr/share/zorvites/Misc.zrk', '/Misc.zrk.hidden');
+    FS.chdir('/usr/share/zorvites');
+    ready();
+  };
 }
 
 // Closes the page's message box once one is open; its text.
@@ -77,7 +66,7 @@ module.exports = [
     name: 'a box before the window beeps, and the effects still sound after it',
     game: true,
     run: async (t) => {
-      const setup = `(${t.audioProbe})(); (${hideMarkerPack})();`;
+      const setup = `(${t.audioProbe})(); ${t.beforeProgram(hideMarkerPack)}`;
       const tab = await t.openPage(t.browser, {setup});
       const {page} = tab;
       try {
