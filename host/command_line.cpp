@@ -100,7 +100,7 @@ const Option kOptions[] = {
     {"--ticks", Kind::Number, "N", 0, 858993459L, Group::HeadlessOnly,
      "stop after tick N (default: the last scripted tick)",
      [](O* o, const V& v) { o->Ticks = v.Number; }},
-    {"--events-out", Kind::Text, "FILE", 0, 0, Group::HeadlessOnly,
+    {"--events-out", Kind::Text, "FILE", 0, 0, Group::Any,
      "write one line per effect (sounds, music, dialogs...)",
      [](O* o, const V& v) { o->EventsOut = v.Text; }},
     {"--screenshot-out", Kind::Text, "FILE", 0, 0, Group::Scripted,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/backend.h"
+#include "host/event_line.h"
 #include "host/game_speed.h"
 #include "host/headless/script.h"
 #include "host/output_file.h"
@@ -208,18 +209,7 @@ int HeadlessBackend::StartProgram(const ToolCommand& command) {
 }
 
 void HeadlessBackend::RecordEvent(const char* kind, const std::string& details) {
-  if (!events_) return;
-  // One line per event: a line break inside a message is written as \n.
-  std::string line = std::to_string(step_) + " " + kind;
-  if (!details.empty()) line += ' ';
-  for (char c : details) {
-    if (c == '\n') {
-      line += "\\n";
-    } else if (c != '\r') {
-      line += c;
-    }
-  }
-  events_->Write(line + "\n");
+  if (events_) events_->Write(EventLine(step_, kind, details));
 }
 
 bool HeadlessBackend::WriteOutputs() {

@@ -16,8 +16,10 @@
 
 #include "host/backend.h"
 #include "host/detached_launch.h"
+#include "host/event_line.h"
 #include "host/game_speed.h"
 #include "host/mmsystem.h"
+#include "host/output_file.h"
 #include "host/recorder.h"
 #include "host/sdl/audio_out.h"
 #include "host/sdl/backend_sdl.h"
@@ -133,6 +135,7 @@ class SdlBackend final : public Backend {
   UINT JoystickCount() override { return joysticks_.Count(); }
   bool JoystickPosition(UINT id, JOYINFO* info) override { return joysticks_.Position(id, info); }
   void CaptureJoystick(HWND window, UINT id) override { joysticks_.Capture(window, id); }
+  void RecordEvent(const char* kind, const std::string& details) override;
   int Finish(int exitCode) override;
 
  private:
@@ -153,6 +156,7 @@ class SdlBackend final : public Backend {
   sdl::Screen screen_;
   sdl::VideoMode video_;
   sdl::RunStats stats_;
+  OutputFile events_;  // --events-out, stamped with the recorded tick
   sdl::Beeper beeper_;
   sdl::AudioOut audio_;
   sdl::Joysticks joysticks_{PostToQueue};
@@ -414,10 +418,22 @@ void SdlBackend::RunDialog(DialogRun& dialog) {
   if (closeMain) RequestClose();
 }
 
+// Each line reaches the file at once: a page's test reads it while the game runs.
+void SdlBackend::RecordEvent(const char* kind, const std::string& details) {
+  if (options_.EventsOut.empty()) return;
+  if (!events_.IsOpen() && !events_.Failed()) events_.Open(options_.EventsOut);
+  events_.Write(EventLine(RecordedTick(), kind, details));
+  events_.Flush();
+}
+
 int SdlBackend::Finish(int exitCode) {
   // The game's state as it ends, as a replay of its recording must end too.
   if (!options_.StateOut.empty() && !WriteStateFile(options_.StateOut, RecordedTick()))
     exitCode = 1;
+  if (!options_.EventsOut.empty()) {
+    if (!events_.IsOpen() && !events_.Failed()) events_.Open(options_.EventsOut);
+    if (!events_.Close()) exitCode = 1;
+  }
   if (!options_.StatsOut.empty()) {
     sdl::RunStats::ScreenFigures figures{screen_.FramesShown(), screen_.DrawSeconds(),
                                          screen_.RendererName()};

@@ -8,6 +8,10 @@ extern "C" {
 int zorvites_page_box(const char* title, const char* text, const char* kind, int32_t* closed);
 int zorvites_store_settings(int32_t* done);
 void zorvites_offer_file(const char* path);
+void zorvites_synth_send(int status, int data1, int data2, const uint8_t* sysex, int length);
+void zorvites_synth_reset(int rate, double gain);
+void zorvites_synth_sounds_off(void);
+void zorvites_synth_write(int16_t* out, int frames);
 }
 
 namespace host::web {

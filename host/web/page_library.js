@@ -1,6 +1,8 @@
 // The page's side of the browser host: the message box drawn in the page, the
-// settings folder kept in IndexedDB, and files offered as downloads. Each
-// function runs on the page's own thread (the game runs on a worker).
+// settings folder kept in IndexedDB, files offered as downloads, and the music's
+// synthesizer. Each function runs on the page's own thread (the game runs on a
+// worker): the ones marked 'sync' are carried there from the game's thread, the
+// synthesizer's others are called there by the audio output itself.
 mergeInto(LibraryManager.library, {
   // Shows a box with `title` and `text` over the canvas. `kind` is 'error',
   // 'warning' or 'information'. Sets the int at `closed` to 1 once the player
@@ -96,5 +98,22 @@ mergeInto(LibraryManager.library, {
     } catch (e) {
       err('zorvites: cannot offer ' + name + ' as a download: ' + e);
     }
+  },
+
+  // The page's synthesizer (web/site/music.js), made before the program
+  // started; the audio output calls these on this thread, where it mixes.
+  // One MIDI message; `sysex` and `length` are the bytes of a system-exclusive one.
+  zorvites_synth_send: function(status, data1, data2, sysex, length) {
+    self['zorvitesMusic'].send(status, data1, data2,
+                               status === 0xF0 ? HEAPU8.slice(sysex, sysex + length) : null);
+  },
+
+  zorvites_synth_reset: function(rate, gain) { self['zorvitesMusic'].reset(rate, gain); },
+
+  zorvites_synth_sounds_off: function() { self['zorvitesMusic'].soundsOff(); },
+
+  // Writes `frames` interleaved stereo frames of 16-bit samples at `out`.
+  zorvites_synth_write: function(out, frames) {
+    self['zorvitesMusic'].write(HEAP16, out >> 1, frames);
   },
 });

@@ -45,11 +45,11 @@ set(ZORVITES_SDL_PLATFORM_SOURCES
   host/web/beeper.cpp
   host/web/box_process.cpp
   host/web/message_box.cpp
-  host/web/midi_synth.cpp
+  host/web/synth_engine.cpp
   host/web/quit_signals.cpp)
 # The browser's stand-ins keep the desktop classes' headers, whose private
 # fields serve only the desktop's child process, synthesizer and beep device.
-set_source_files_properties(host/web/beeper.cpp host/web/box_process.cpp host/web/midi_synth.cpp
+set_source_files_properties(host/web/beeper.cpp host/web/box_process.cpp host/web/synth_engine.cpp
                             PROPERTIES COMPILE_OPTIONS -Wno-unused-private-field)
 
 # Link options both programs share.

@@ -115,6 +115,28 @@ function audioProbe() {
   };
 }
 
+// Setup code for openPage that hands the page's program object (its `Module`)
+// to `prepare(module, ...args)` as the page makes it, before any of the
+// program runs: a test may add arguments or wrap onRuntimeInitialized, whose
+// `FS` is the program's file system once the data is loaded.
+function beforeProgram(prepare, ...args) {
+  const install = (prepareIt, argsOf) => {
+    let module;
+    Object.defineProperty(self, 'Module', {
+      configurable: true,
+      get: () => module,
+      set: (value) => {
+        if (value && value.onRuntimeInitialized && !value.__prepared) {
+          value.__prepared = true;
+          prepareIt(value, ...argsOf);
+        }
+        module = value;
+      },
+    });
+  };
+  return `(${install})(${prepare}, ${JSON.stringify(args)});`;
+}
+
 // `measure` (a function of {data, width, height}, run in a blank page) applied
 // to a PNG as the browser decodes it.
 async function measurePng(browser, png, measure) {
@@ -176,5 +198,5 @@ function litBox(browser, png) {
 
 module.exports = {
   kRoot, startServer, launchBrowser, openPage, waitInPage, waitForState, sleep, audioProbe,
-  colourShares, litBox,
+  beforeProgram, colourShares, litBox,
 };

@@ -9,7 +9,8 @@ const os = require('node:os');
 const path = require('node:path');
 const harness = require('./harness');
 
-const kSuites = ['isolation.test.js', 'page.test.js', 'game.test.js', 'sound.test.js', 'highscores.test.js'];
+const kSuites = ['isolation.test.js', 'page.test.js', 'game.test.js', 'sound.test.js',
+  'highscores.test.js', 'music.test.js'];
 
 function parseArgs(argv) {
   const options = {site: null, game: true, filter: ''};

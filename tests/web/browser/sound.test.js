@@ -8,28 +8,17 @@ const {openGame, menu} = require('./gameplay');
 
 const peak = (page) => page.evaluate(() => self.__audioPeak);
 
-// Installed before the page's scripts: once the data is loaded and before the
-// program starts, the data folder loses its marker pack, so that the program
-// tells of missing data in a box before its window opens; it goes on in the
-// data folder, which has every other file.
-function hideMarkerPack() {
-  let module;
-  Object.defineProperty(self, 'Module', {
-    configurable: true,
-    get: () => module,
-    set: (value) => {
-      if (value && value.onRuntimeInitialized && !value.__markerHidden) {
-        const ready = value.onRuntimeInitialized;
-        value.__markerHidden = true;
-        value.onRuntimeInitialized = () => {
-          FS.rename('/usr/share/zorvites/Misc.zrk', '/Misc.zrk.hidden');
-          FS.chdir('/usr/share/zorvites');
-          ready();
-        };
-      }
-      module = value;
-    },
-  });
+// For beforeProgram: once the data is loaded and before the program starts,
+// the data folder loses its marker pack, so that the program tells of missing
+// data in a box before its window opens; it goes on in the data folder, which
+// has every other file.
+function hideMarkerPack(module) {
+  const ready = module.onRuntimeInitialized;
+  module.onRuntimeInitialized = () => {
+    FS.rename('/usr/share/zorvites/Misc.zrk', '/Misc.zrk.hidden');
+    FS.chdir('/usr/share/zorvites');
+    ready();
+  };
 }
 
 // Closes the page's message box once one is open; its text.
@@ -46,10 +35,11 @@ module.exports = [
     name: 'a shot is heard: the output peak is zero before it and above zero after',
     game: true,
     run: async (t) => {
-      const tab = await openGame(t, {setup: t.audioProbe});
+      // Without the music, which has tests of its own (music.test.js).
+      const tab = await openGame(t, {setup: t.audioProbe, query: '?no-midi'});
       const {page} = tab;
       try {
-        // The click starts the audio; the title makes no sound while the music is absent.
+        // The click starts the audio; the title makes no sound.
         await page.click('#canvas');
         await t.waitInPage(page, () => self.__audioPeak !== undefined, null);
         await t.sleep(1000);
@@ -76,12 +66,12 @@ module.exports = [
     name: 'a box before the window beeps, and the effects still sound after it',
     game: true,
     run: async (t) => {
-      const setup = `(${t.audioProbe})(); (${hideMarkerPack})();`;
+      const setup = `(${t.audioProbe})(); ${t.beforeProgram(hideMarkerPack)}`;
       const tab = await t.openPage(t.browser, {setup});
       const {page} = tab;
       try {
         const {url} = await t.servers.get('isolated');
-        await page.goto(url);
+        await page.goto(url + '?no-midi');
         // The box beeps at once; the page's audio starts with the click that closes
         // it, and the beep waiting in the output is heard then.
         assert.match(await closeBox(t, page), /data files/, 'the missing-data box');

@@ -1,0 +1,12 @@
+// One line of a run's events file (--events-out): the tick it happened in, its
+// kind and its details, on one line. Internal to host/.
+#pragma once
+
+#include <string>
+
+namespace host {
+
+// "TICK KIND DETAILS\n"; a line break inside the details is written as \n.
+std::string EventLine(long tick, const char* kind, const std::string& details);
+
+}  // namespace host
