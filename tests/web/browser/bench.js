@@ -1,8 +1,8 @@
 // Measures the built page in headless Chromium (not a test): the time from
 // navigation to the first frame on the canvas, and the ticks per second over
-// a stretch of title mode; with --music, a game played with its music and one
-// without (ticks per second in play, the page's audio blocks that came late,
-// and from a tune's start to its first sound). Prints `key value` lines.
+// a stretch of title mode; with --music, a paused game with its music and one
+// without (ticks per second, the page's audio blocks that came late, and from
+// a tune's start to its first sound). Prints `key value` lines.
 // Usage: node bench.js --site DIR [--seconds N] [--music]
 'use strict';
 
@@ -35,6 +35,8 @@ function audioProbe() {
     const node = make.apply(this, args);
     let handler = null;
     let last = 0;
+    const property = Object.getOwnPropertyDescriptor(ScriptProcessorNode.prototype,
+        'onaudioprocess');
     Object.defineProperty(node, 'onaudioprocess', {
       get: () => handler,
       set: (value) => {
@@ -50,6 +52,7 @@ function audioProbe() {
           ++audio.blocks;
           return value(event);
         };
+        property.set.call(node, handler);
       },
     });
     return node;
@@ -62,13 +65,13 @@ function audioProbe() {
       music = value;
       let startedAt = 0;
       const reset = value.reset;
-      value.reset = (id) => {
+      value.reset = (...args) => {
         startedAt = performance.now();
-        return reset(id);
+        return reset(...args);
       };
       const write = value.write;
-      value.write = (id, heap, at, frames) => {
-        write(id, heap, at, frames);
+      value.write = (heap, at, frames) => {
+        write(heap, at, frames);
         if (!startedAt) return;
         for (let i = at; i < at + 2 * frames; ++i) {
           if (heap[i] !== 0) {
@@ -82,7 +85,9 @@ function audioProbe() {
   });
 }
 
-// Ticks per second over `seconds` of a game, from a moment after it began,
+// Ticks per second over `seconds` of a game paused a moment after it began
+// (by Information > Story, whose panel pauses it: the loop ticks on and the
+// level tune plays on and repeats, while no cannon is lost and no game ends),
 // with the page's audio figures.
 async function measureGame(browser, url, seconds) {
   const tab = await harness.openPage(browser, {setup: audioProbe});
@@ -93,6 +98,9 @@ async function measureGame(browser, url, seconds) {
     await harness.sleep(500);
     await menu(tab.page, 'g', 'n');
     await harness.waitForState(tab.page, (s) => s.Game.Status === 0, 'a new game');
+    await harness.sleep(500);
+    await menu(tab.page, 'i', 's');
+    await harness.waitForState(tab.page, (s) => s.Pause.Paused, 'the game to pause');
     await harness.sleep(1000);
     const sample = () => tab.page.evaluate(() => ({tick: self.zorvitesState().Tick,
       at: performance.now()}));
@@ -116,6 +124,8 @@ async function measureMusic(browser, url, seconds) {
   console.log(`audio_blocks ${music.audio.blocks}`);
   console.log(`audio_late_blocks ${music.audio.late}`);
   console.log(`audio_worst_gap_ms ${music.audio.worstGapMs.toFixed(2)}`);
+  console.log(`audio_blocks_without_music ${silent.audio.blocks}`);
+  console.log(`audio_late_blocks_without_music ${silent.audio.late}`);
   console.log(`tune_starts ${starts.length}`);
   if (starts.length) {
     // The tune's first block comes at the latest one block after the tick that
