@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <deque>
+
 #include "host/mmsystem.h"
 #include "host/sdl/clock.h"
 #include "host/sdl/held_keys.h"
@@ -114,11 +116,44 @@ bool PassesHeldKeys(HeldKeys& held, Screen& screen, const SDL_Event& event) {
   }
 }
 
+// A key that leaves the text field's text as it is (Enter, Tab, Escape) with
+// text typed before it that ImGui holds until the drawing thread's next frame
+// gives it to the field: the key and every event after it wait for that frame,
+// so that Enter never takes a name without its last letters. A frame that does
+// not come within kMostTextWaits polls lets the key go on all the same.
+struct WaitingEvents {
+  static constexpr int kMostTextWaits = 40;
+  std::deque<SDL_Event> Events;
+  int Waits = 0;
+
+  bool Next(SDL_Event* event) {
+    if (Events.empty()) return SDL_PollEvent(event) != 0;
+    *event = Events.front();
+    Events.pop_front();
+    return true;
+  }
+  // True when `event` is to wait (it is kept, first in line).
+  bool Holds(Screen& screen, const SDL_Event& event) {
+    bool leavesText = event.type == SDL_KEYDOWN && IsDialogOnlyKey(event.key.keysym.sym);
+    if (!leavesText || !screen.UiTextWaiting() || Waits >= kMostTextWaits) {
+      Waits = 0;
+      return false;
+    }
+    ++Waits;
+    Events.push_front(event);
+    return true;
+  }
+};
+
 // Under the UI lock: every waiting event, to ImGui and the dialog's keys.
-void PumpEvents(Screen& screen, DialogView& view, HeldKeys& held, const DialogLoopHost& host,
-                bool* closeMain) {
+void PumpEvents(Screen& screen, DialogView& view, HeldKeys& held, WaitingEvents& waiting,
+                const DialogLoopHost& host, bool* closeMain) {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
+  while (waiting.Next(&event)) {
+    if (waiting.Holds(screen, event)) {
+      screen.Nudge();
+      return;
+    }
     if (!PassesHeldKeys(held, screen, event)) continue;
     bool isKey = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
     if (isKey && host.HostKey && host.HostKey(event.key)) continue;
@@ -157,6 +192,7 @@ bool RunDialogLoop(DialogRun& dialog, const DialogLoopHost& host) {
   view.Publish(dialog);
   DialogView* outer = nullptr;
   HeldKeys held({});
+  WaitingEvents waiting;
   {
     auto hold = screen.LockUi();
     outer = screen.Dialog();
@@ -169,7 +205,7 @@ bool RunDialogLoop(DialogRun& dialog, const DialogLoopHost& host) {
     std::vector<DialogInput> inputs;
     {
       auto hold = screen.LockUi();
-      PumpEvents(screen, view, held, host, &closeMain);
+      PumpEvents(screen, view, held, waiting, host, &closeMain);
       inputs = view.TakeInputs();
       view.ReportFocus(dialog);
     }

@@ -157,6 +157,10 @@ void ImGuiLayer::ProcessEvent(const SDL_Event& event) {
   if (attached_) ImGui_ImplSDL2_ProcessEvent(&event);
 }
 
+bool ImGuiLayer::TextWaiting() const {
+  return attached_ && ImGui::GetIO().InputQueueCharacters.Size > 0;
+}
+
 void ImGuiLayer::BeginFrame() {
   ImGui_ImplSDLRenderer_NewFrame();
   ImGui_ImplSDL2_NewFrame();

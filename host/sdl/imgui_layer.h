@@ -34,6 +34,9 @@ class ImGuiLayer {
   void Destroy();
 
   void ProcessEvent(const SDL_Event& event);
+  // Text typed that ImGui holds for the widget with the keyboard, which only
+  // the next frame hands over.
+  bool TextWaiting() const;
   // Widgets are laid out in window points; on a high-density screen the
   // renderer's output has more pixels than that, and EndFrame scales to it.
   void BeginFrame();

@@ -98,6 +98,9 @@ class Screen {
   UiLock TryLockUi() { return UiLock(uiLock_, std::try_to_lock); }
   // Under the UI lock: feeds an event to ImGui.
   void ProcessUiEvent(const SDL_Event& event);
+  // Under the UI lock: text typed that the next drawing still has to give to
+  // the dialog's field.
+  bool UiTextWaiting() const { return ui_.TextWaiting(); }
   // Asks for a new drawing after input that the UI may show.
   void Nudge();
   // Under the UI lock: the dialog to draw over the game (null: none). The

@@ -190,7 +190,8 @@ TEST_F(DialogWindowTest, AboutStaysInsideAWindowMadeSmall) {
 }
 
 // The fire key is down as the game ends: its repeats and its release do
-// nothing in the New High Score dialog, and the name typed goes into its field.
+// nothing in the New High Score dialog, and the name typed goes into its field,
+// all of it even when Enter follows the last letters at once.
 TEST_F(DialogWindowTest, NewHighScoreTakesTheNameWhileFireIsHeld) {
   Program program(Command(), dir_ + "/program.log");
   std::string window = FindWindow(20.0);
@@ -222,9 +223,11 @@ TEST_F(DialogWindowTest, NewHighScoreTakesTheNameWhileFireIsHeld) {
   ASSERT_EQ(std::system("xdotool type --delay 150 ABC"), 0);
   ASSERT_EQ(std::system("xdotool keyup space"), 0);
   ASSERT_TRUE(shown) << "no New High Score dialog; " << program.Log();
-  Keys("Return");
+  // The rest typed fast and Enter at once: it comes before the drawing thread
+  // has given the last letters to the field, and must wait for them.
+  ASSERT_EQ(std::system("xdotool key --delay 1 d e f g h i j k Return"), 0);
   EXPECT_TRUE(WaitForText(dir_ + "/Zorvites.ini", "High1=", 10.0));
-  EXPECT_NE(ReadFile(dir_ + "/Zorvites.ini").find(", ABC\n"), std::string::npos)
+  EXPECT_NE(ReadFile(dir_ + "/Zorvites.ini").find(", ABCdefghijk\n"), std::string::npos)
       << "the name at rank 1: " << ReadFile(dir_ + "/Zorvites.ini");
   Keys("Return");  // the High Scores dialog that follows
   Keys("alt+g e");
