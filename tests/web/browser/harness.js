@@ -72,12 +72,23 @@ async function waitInPage(page, probe, arg, {timeout = 30000, what = 'the page'}
 // The game's state document once the program runs and has ticked.
 async function waitForState(page, accept = (s) => s.Tick > 0, what = 'the game state') {
   const end = Date.now() + 60000;
+  let last = null;  // the last state read, or why none could be
   for (;;) {
     const state = await page.evaluate(() => self.zorvitesState && self.zorvitesState())
-        .catch(() => null);
+        .catch((error) => {
+          last = String(error);
+          return null;
+        });
+    if (state) last = state;
     // Before the game has started, the document may lack its members.
     if (state && state.Game && accept(state)) return state;
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    if (Date.now() > end) {
+      const shown = await page.evaluate(() => document.getElementById('status').textContent +
+          ' | ' + [...document.querySelectorAll('.zorvites-box')].map((b) => b.textContent))
+          .catch((error) => String(error));
+      throw new Error(`timed out waiting for ${what}; the last state: ` +
+          `${JSON.stringify(last).slice(0, 300)}; the page: ${shown}`);
+    }
     await new Promise((r) => setTimeout(r, 50));
   }
 }

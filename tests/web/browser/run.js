@@ -10,7 +10,7 @@ const path = require('node:path');
 const harness = require('./harness');
 
 const kSuites = ['isolation.test.js', 'page.test.js', 'game.test.js', 'sound.test.js',
-  'highscores.test.js', 'music.test.js', 'downloads.test.js'];
+  'highscores.test.js', 'music.test.js', 'downloads.test.js', 'gamepad.test.js', 'storage.test.js'];
 
 function parseArgs(argv) {
   const options = {site: null, game: true, filter: ''};
