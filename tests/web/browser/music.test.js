@@ -148,22 +148,24 @@ module.exports = [
         await page.click('#canvas');
         await t.sleep(300);
         await menu(page, 'g', 'n');
-        // Played to its end, notified, and played again.
+        // Played to its end, notified, and played again. The files are read
+        // while the game runs: only the ticks before the one under way are whole.
         const end = Date.now() + 30000;
         let events = '';
         let recording = '';
+        let lastTick = 0;
         for (;;) {
+          lastTick = (await t.waitForState(page, () => true)).Tick - 1;
           events = await readPageFile(page, kEvents);
           recording = await readPageFile(page, kRecording);
           const notified = /^(\d+) mcinotify 1$/m.exec(recording);
-          const playedAgain = notified && events.split('\n').some((line) =>
+          const playedAgain = notified && eventLines(events, lastTick).some((line) =>
             / mci play$/.test(line) && Number(line.split(' ')[0]) >= Number(notified[1]));
           if (playedAgain) break;
           assert.ok(Date.now() < end, `the tune to end and play again; the recording:\n` +
               `${recording}\nthe events:\n${events}\n${tab.log.join('\n')}`);
           await t.sleep(200);
         }
-        const lastTick = Number(events.trim().split('\n').pop().split(' ')[0]);
         const page_ = eventLines(events, lastTick);
         const native = eventLines(replayNatively(recording, lastTick), lastTick);
         assert.deepEqual(page_, native, `the recording:\n${recording}`);
