@@ -3,32 +3,21 @@
 // frames drawn now as the new expected images, on purpose.
 #pragma once
 
-#include <png.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "host/png_reader.h"
+
 namespace headless {
 
-struct RgbImage {
-  int Width = 0;
-  int Height = 0;
-  std::vector<unsigned char> Pixels;  // RGB, rows top-down
-};
+// A picture as the tests compare it: red, green, blue rows, top row first.
+using RgbImage = host::RGB_IMAGE;
 
 inline bool ReadPng(const std::filesystem::path& path, RgbImage* out) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-  image.format = PNG_FORMAT_RGB;
-  out->Width = static_cast<int>(image.width);
-  out->Height = static_cast<int>(image.height);
-  out->Pixels.assign(PNG_IMAGE_SIZE(image), 0);
-  bool ok = png_image_finish_read(&image, nullptr, out->Pixels.data(), 0, nullptr) != 0;
-  png_image_free(&image);
-  return ok;
+  std::string error;
+  return host::ReadRgbPng(path.string(), out, &error);
 }
 
 // Empty when the frame matches the golden image, else what differs.
@@ -40,8 +29,11 @@ inline std::string CompareWithGolden(const std::filesystem::path& frame, const s
     return "";
   }
   RgbImage drawn, expected;
-  if (!ReadPng(frame, &drawn)) return "cannot read the drawn frame " + frame.string();
-  if (!ReadPng(golden, &expected)) return "cannot read the golden image " + golden.string();
+  std::string error;
+  if (!host::ReadRgbPng(frame.string(), &drawn, &error))
+    return "cannot read the drawn frame " + frame.string() + ": " + error;
+  if (!host::ReadRgbPng(golden.string(), &expected, &error))
+    return "cannot read the golden image " + golden.string() + ": " + error;
   if (drawn.Width != expected.Width || drawn.Height != expected.Height) return "sizes differ";
   size_t differing = 0;
   for (size_t i = 0; i < drawn.Pixels.size(); i += 3) {

@@ -2,11 +2,9 @@
 // scripts: cannon movement and fire, the title view's distance, the overlay
 // toggles, the menu commands that do nothing or quit, and the virtual clock.
 #include <gtest/gtest.h>
-#include <png.h>
-
-#include <cstring>
 
 #include "headless_run.h"
+#include "host/png_reader.h"
 
 namespace {
 
@@ -162,14 +160,12 @@ TEST(HostFrameLoop, ScreenshotIsA500By500Png) {
   ScriptedRun run;
   run.Start("", {"--ticks", "2", "--screenshot-out", "frame.png"});
   ASSERT_EQ(run.Program.ExitStatus, 0) << run.Program.Stderr;
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  ASSERT_TRUE(png_image_begin_read_from_file(&image, run.ScreenshotPath().c_str()));
-  EXPECT_EQ(image.width, 500u);
-  EXPECT_EQ(image.height, 500u);
-  EXPECT_EQ(image.format & PNG_FORMAT_FLAG_ALPHA, 0u);
-  png_image_free(&image);
+  host::RGB_IMAGE image;
+  std::string error;
+  ASSERT_TRUE(host::ReadRgbPng(run.ScreenshotPath(), &image, &error)) << error;
+  EXPECT_EQ(image.Width, 500);
+  EXPECT_EQ(image.Height, 500);
+  EXPECT_FALSE(image.FileHasAlpha);
 }
 
 }  // namespace

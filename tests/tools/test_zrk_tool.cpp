@@ -2,7 +2,6 @@
 // pack byte for byte; palettes that differ, long titles, damaged packs and
 // PNG files without a palette are refused with a clear reason.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "host/png_writer.h"
 #include "tools/zrk/names.h"
 #include "tools/zrk/zrk_tool.h"
 
@@ -141,15 +141,14 @@ TEST_F(ZrkTool, DamagedPacksAndPlainPngsAreRefused) {
   EXPECT_EQ(ZrkList(pack, Out, Err), 1);
   EXPECT_EQ(Err.str(), "zrk: " + pack + ": image #0 runs past the end of the file\n");
 
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  image.width = 2;
-  image.height = 2;
-  image.format = PNG_FORMAT_RGB;
   std::vector<uint8_t> rgb(12, 200);
-  std::string plain = (Dir / "plain.png").string();
-  ASSERT_TRUE(png_image_write_to_file(&image, plain.c_str(), 0, rgb.data(), 0, nullptr));
+  host::PNG_PICTURE picture;
+  picture.Width = 2;
+  picture.Height = 2;
+  picture.Kind = host::PngPixels::Rgb;
+  picture.Pixels = rgb.data();
+  std::string plain = (Dir / "plain.png").string(), error;
+  ASSERT_TRUE(host::WritePng(plain, picture, &error)) << error;
   Err.str("");
   EXPECT_EQ(ZrkBuild((Dir / "x.zrk").string(), {plain}, Out, Err), 1);
   EXPECT_EQ(Err.str(), "zrk: " + plain + ": not an indexed-colour (palette) PNG\n");

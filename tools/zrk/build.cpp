@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "gfx/zrk_file.h"
+#include "host/png_reader.h"
 #include "tools/zrk/names.h"
-#include "tools/zrk/png_io.h"
 #include "tools/zrk/zrk_tool.h"
 
 namespace {
@@ -33,12 +33,12 @@ size_t FirstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>
 
 int ZrkBuild(const std::string& path, const std::vector<std::string>& pngs, std::ostream& out,
              std::ostream& err) {
-  std::vector<INDEXED_IMAGE> pictures(pngs.size());
+  std::vector<host::INDEXED_IMAGE> pictures(pngs.size());
   std::vector<ZRK_IMAGE> images;
   std::vector<uint8_t> palette;
   for (size_t i = 0; i < pngs.size(); ++i) {
     std::string error, title = TitleFromPath(pngs[i]);
-    if (!ReadIndexedPng(pngs[i], &pictures[i], &error)) {
+    if (!host::ReadIndexedPng(pngs[i], kZrkLargestSide, &pictures[i], &error)) {
       err << "zrk: " << pngs[i] << ": " << error << "\n";
       return 1;
     }

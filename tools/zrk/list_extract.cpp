@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "gfx/zrk_file.h"
+#include "host/png_reader.h"
 #include "host/png_writer.h"
 #include "tools/zrk/names.h"
-#include "tools/zrk/png_io.h"
 #include "tools/zrk/zrk_tool.h"
 
 namespace {
@@ -46,9 +46,9 @@ std::vector<uint8_t> PngPalette(const std::vector<uint8_t>& bytes, const ZRK_PAC
 }
 
 // The picture of one component without its row padding.
-INDEXED_IMAGE Picture(const std::vector<uint8_t>& bytes, const ZRK_COMPONENT& component,
-                      const std::vector<uint8_t>& rgb) {
-  INDEXED_IMAGE image;
+host::INDEXED_IMAGE Picture(const std::vector<uint8_t>& bytes, const ZRK_COMPONENT& component,
+                            const std::vector<uint8_t>& rgb) {
+  host::INDEXED_IMAGE image;
   image.Width = component.Width;
   image.Height = component.Height;
   image.Palette = rgb;
@@ -61,7 +61,7 @@ INDEXED_IMAGE Picture(const std::vector<uint8_t>& bytes, const ZRK_COMPONENT& co
 }
 
 // Writes one extracted image as an indexed PNG with the pack's palette.
-bool WritePicture(const std::string& path, const INDEXED_IMAGE& image, std::string* error) {
+bool WritePicture(const std::string& path, const host::INDEXED_IMAGE& image, std::string* error) {
   host::PNG_PICTURE picture;
   picture.Width = image.Width;
   picture.Height = image.Height;
