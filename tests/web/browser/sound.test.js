@@ -1,6 +1,7 @@
 // The game's effects reach the page's audio output: its peak is zero while
 // nothing sounds and above zero once the cannon has fired, also after message
-// boxes (whose beeps share the page's one audio device with the effects).
+// boxes (whose beeps share the page's one audio device with the effects) and
+// after the page called the audio callback while the device was opening.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -30,7 +31,55 @@ async function closeBox(t, page) {
   return text;
 }
 
+// Installed before the page's scripts: the moment the program's sound output
+// sets up its audio callback, the page calls it once, while the program is
+// still opening the device (as a running audio context may); their number is
+// self.__earlyCallbacks.
+function callbackWhileOpening() {
+  self.__earlyCallbacks = 0;
+  const make = BaseAudioContext.prototype.createScriptProcessor;
+  const handler = Object.getOwnPropertyDescriptor(ScriptProcessorNode.prototype, 'onaudioprocess');
+  BaseAudioContext.prototype.createScriptProcessor = function(frames, inputs, outputs) {
+    const node = make.call(this, frames, inputs, outputs);
+    Object.defineProperty(node, 'onaudioprocess', {
+      get: () => handler.get.call(node),
+      set: (callback) => {
+        handler.set.call(node, callback);
+        if (!callback) return;
+        ++self.__earlyCallbacks;
+        callback({outputBuffer: this.createBuffer(outputs, frames, this.sampleRate)});
+      },
+    });
+    return node;
+  };
+}
+
 module.exports = [
+  {
+    name: 'an audio callback while the sound device opens leaves the program intact',
+    game: true,
+    run: async (t) => {
+      // A device's buffers are made after its callback is set up: silence written
+      // through them then once zeroed the program's first constants, and the
+      // state document lost its braces.
+      const setup = `(${t.audioProbe})(); (${callbackWhileOpening})();`;
+      const tab = await openGame(t, {setup, query: '?no-midi'});
+      const {page} = tab;
+      try {
+        assert.equal(await page.evaluate(() => self.__earlyCallbacks), 1, 'one early callback');
+        const text = await page.evaluate(() => Module.ccall('zorvites_state_json', 'string', [], []));
+        assert.match(text, /"Game": \{"Status": /, 'the state document as written');
+        await page.click('#canvas');
+        await menu(page, 'g', 'n');
+        await t.waitForState(page, (s) => s.Game.Status === 0, 'a new game');
+        await page.keyboard.press('Space');
+        await t.waitInPage(page, () => self.__audioPeak > 0.01, null,
+            {timeout: 2000, what: 'the shot to be heard'});
+      } finally {
+        await tab.close();
+      }
+    },
+  },
   {
     name: 'a shot is heard: the output peak is zero before it and above zero after',
     game: true,
