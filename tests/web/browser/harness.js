@@ -98,11 +98,16 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 // Installed before the page's scripts: every audio context's output passes
 // through an analyser, read often enough to see each sample; the largest
 // magnitude so far is self.__audioPeak (self.__audioReset() sets it to 0).
+// Each reading holds the last 0.74 s of output; self.__audioQuietReadings
+// counts the readings in a row that held nothing but silence (the fewest of
+// any output's).
 function audioProbe() {
   self.__audioPeak = 0;
+  self.__audioQuietReadings = 0;
   self.__audioReset = () => { self.__audioPeak = 0; };
   const connect = AudioNode.prototype.connect;
   const taps = new Map();
+  const quiet = new Map();  // per analyser: its silent readings in a row
   AudioNode.prototype.connect = function(target, ...rest) {
     if (target instanceof AudioDestinationNode) {
       let tap = taps.get(target);
@@ -110,12 +115,15 @@ function audioProbe() {
         const analyser = target.context.createAnalyser();
         analyser.fftSize = 32768;
         const samples = new Float32Array(analyser.fftSize);
+        quiet.set(analyser, 0);
         connect.call(analyser, target);
         setInterval(() => {
           analyser.getFloatTimeDomainData(samples);
-          for (const s of samples) {
-            if (Math.abs(s) > self.__audioPeak) self.__audioPeak = Math.abs(s);
-          }
+          let loudest = 0;
+          for (const s of samples) loudest = Math.max(loudest, Math.abs(s));
+          self.__audioPeak = Math.max(self.__audioPeak, loudest);
+          quiet.set(analyser, loudest > 0 ? 0 : quiet.get(analyser) + 1);
+          self.__audioQuietReadings = Math.min(...quiet.values());
         }, 100);
         tap = analyser;
         taps.set(target, tap);

@@ -128,8 +128,10 @@ module.exports = [
             {timeout: 3000, what: 'the box to beep'});
         await t.waitForState(page, (s) => s.Tick > 0, 'the program to tick');
 
+        // The beep has ended once a whole reading of the output is silent.
         await page.click('#canvas');
-        await t.sleep(500);
+        await t.waitInPage(page, () => self.__audioQuietReadings > 0, null,
+            {timeout: 10000, what: 'the beep to end'});
         await page.evaluate(() => self.__audioReset());
         await menu(page, 'g', 'n');
         await t.waitForState(page, (s) => s.Game.Status === 0, 'a new game');
