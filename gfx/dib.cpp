@@ -34,9 +34,8 @@ std::unordered_map<const DIB*, PackRecord>& Packs() {
   return *packs;
 }
 
-// The largest files the loaders read: fifty times the game's largest pack (the
-// scenes, about 1.3 MB) and room for a bitmap of 8000 pixels a side.
-constexpr size_t kLargestPack = size_t(64) << 20;
+// The largest bitmap the loaders read: room for 8000 pixels a side. (Packs have
+// kZrkLargestFile.)
 constexpr size_t kLargestBitmap = size_t(64) << 20;
 
 // A file name cut from the front so that a message about it keeps its end.
@@ -110,12 +109,12 @@ bool CouldNotOpen(const host::DataFileStatus& status) {
 // Reads and checks a pack; false after its one message.
 bool ReadCheckedPack(const char* file, const char* title, std::vector<uint8_t>* bytes,
                      ZRK_PACK* pack) {
-  host::DataFileStatus read = host::ReadDataFile(file, kLargestPack, bytes);
+  host::DataFileStatus read = host::ReadDataFile(file, kZrkLargestFile, bytes);
   if (CouldNotOpen(read)) {
     ReportOpenFailure(file, kSpriteMessageSize, title, MB_OK);
     return false;
   }
-  std::string fault = host::DataFileReason(read, kLargestPack);
+  std::string fault = host::DataFileReason(read, kZrkLargestFile);
   if (read.Ok() && ParseZrk(bytes->data(), bytes->size(), pack, &fault)) return true;
   ReportDamage(file, fault, kSpriteMessageSize, title, MB_OK);
   return false;

@@ -13,6 +13,9 @@ constexpr size_t kZrkComponentHeaderSize = 27;  // title, width, height, pixel b
 constexpr size_t kZrkTitleSize = 15;            // a title of at most 14 characters and its zero
 constexpr int kZrkLargestSide = 16384;          // no picture of the game comes near it
 constexpr int kZrkMostPalEntries = 256;         // the most an 8-bit image can use
+// The largest pack file the game and the pack tool read or the tool writes: fifty
+// times the game's largest pack (the scenes, about 1.3 MB).
+constexpr size_t kZrkLargestFile = size_t(64) << 20;
 
 // Where one component lies in the pack.
 struct ZRK_COMPONENT {

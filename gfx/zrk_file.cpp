@@ -1,9 +1,8 @@
 // Reading and writing whole sprite-pack files.
 #include "gfx/zrk_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include "host/data_file.h"
+#include "host/new_file.h"
 
 namespace {
 
@@ -18,24 +17,15 @@ void PutU32(std::vector<uint8_t>& out, uint32_t v) {
 
 }  // namespace
 
-bool ReadZrkFile(const std::string& path, std::vector<uint8_t>* bytes, ZRK_PACK* pack,
-                 std::string* error) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
-    *error = std::strerror(errno);
-    return false;
+ZrkFileRead ReadZrkFile(const std::string& path, std::vector<uint8_t>* bytes, ZRK_PACK* pack,
+                        std::string* error) {
+  host::DataFileStatus read = host::ReadDataFile(path, kZrkLargestFile, bytes);
+  if (!read.Ok()) {
+    *error = host::DataFileReason(read, kZrkLargestFile);
+    return ZrkFileRead::Unreadable;
   }
-  uint8_t chunk[65536];
-  size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-    bytes->insert(bytes->end(), chunk, chunk + got);
-  bool failed = std::ferror(file);
-  std::fclose(file);
-  if (failed) {
-    *error = "cannot be read";
-    return false;
-  }
-  return ParseZrk(bytes->data(), bytes->size(), pack, error);
+  if (!ParseZrk(bytes->data(), bytes->size(), pack, error)) return ZrkFileRead::Damaged;
+  return ZrkFileRead::Ok;
 }
 
 std::vector<uint8_t> ZrkFileBytes(const std::vector<uint8_t>& rgb,
@@ -64,16 +54,10 @@ std::vector<uint8_t> ZrkFileBytes(const std::vector<uint8_t>& rgb,
 }
 
 bool WriteZrkFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
-  std::string temporary = path + ".tmp";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) {
-    *error = std::strerror(errno);
+  if (bytes.size() > kZrkLargestFile) {
+    *error = "the pack would be " + std::to_string(bytes.size()) + " bytes, more than the " +
+             std::to_string(kZrkLargestFile >> 20) + " MB the game reads";
     return false;
   }
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = std::fclose(file) == 0 && ok;
-  if (ok && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-  *error = std::strerror(errno);
-  std::remove(temporary.c_str());
-  return false;
+  return host::WriteNewFile(path, bytes.data(), bytes.size(), error);
 }

@@ -8,10 +8,17 @@
 
 #include "gfx/zrk.h"
 
-// Reads the whole file into *bytes and walks it into *pack; false with the
-// reason in *error when it cannot be read or is not a sprite pack.
-bool ReadZrkFile(const std::string& path, std::vector<uint8_t>* bytes, ZRK_PACK* pack,
-                 std::string* error);
+enum class ZrkFileRead {
+  Ok,
+  Unreadable,  // not a regular file, larger than kZrkLargestFile, or a failed read
+  Damaged,     // read whole, but not a sprite pack
+};
+
+// Reads the whole file into *bytes as the game's loader does (regular files only,
+// opened without waiting, at most kZrkLargestFile bytes) and walks it into *pack.
+// Anything but Ok comes with the reason in *error, as a phrase.
+ZrkFileRead ReadZrkFile(const std::string& path, std::vector<uint8_t>* bytes, ZRK_PACK* pack,
+                        std::string* error);
 
 // One image to write: its title and Width * Height palette indices, top row
 // first, without padding.
@@ -28,6 +35,8 @@ struct ZRK_IMAGE {
 std::vector<uint8_t> ZrkFileBytes(const std::vector<uint8_t>& rgb,
                                   const std::vector<ZRK_IMAGE>& images, uint16_t version);
 
-// Writes `bytes` beside `path` first and renames them over it, so a failed
-// write never leaves half a pack. False with the reason in *error.
+// Writes `bytes` as a new file renamed onto `path` (host::NewFile), so a failed
+// write never leaves half a pack and a link at `path` is replaced, not followed.
+// A pack larger than kZrkLargestFile, which the game would refuse, is not written.
+// False with the reason in *error.
 bool WriteZrkFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error);

@@ -1,6 +1,6 @@
 // Reading files the program is handed (data files, scripts, settings): only
 // regular files, opened without blocking, and never more than a size set for
-// each kind of file. Internal to host/ and the loaders above it.
+// each kind of file. For host/, the loaders above it and the tools.
 #pragma once
 
 #include <cstddef>

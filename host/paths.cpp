@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -83,10 +85,26 @@ std::vector<Candidate> DataCandidates(const std::string& option) {
   return candidates;
 }
 
+// Why a place that cannot be looked at at all (stat failed with `error`) was not taken.
+std::string Unreachable(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return "no such folder";
+    case ELOOP:
+      return "a loop of symbolic links";
+    case EACCES:
+      return "no permission to reach it";
+  }
+  return std::strerror(error);
+}
+
 // Why a place was not taken as the data directory.
 std::string WhyNot(const std::string& path) {
-  if (!Exists(path)) return "no such folder";
-  if (!IsDirectory(path)) return "not a folder";
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return Unreachable(errno);
+  if (!S_ISDIR(info.st_mode)) return "not a folder";
+  if (access(path.c_str(), R_OK | X_OK) != 0) return "no permission to read it";
   if (!HoldsPacks(path)) return std::string("no ") + kMarkerPack + " in it";
   return "cannot be entered";
 }

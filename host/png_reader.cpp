@@ -29,10 +29,10 @@ bool Failed(png_image* image, const std::string& reason, std::string* error) {
 
 // Transparency in the file is not wanted here; asking for an alpha channel in
 // the colour map keeps libpng from blending the colours of transparent entries.
-bool ReadIndexedPng(const std::string& path, int largestSide, INDEXED_IMAGE* result,
-                    std::string* error) {
+bool DecodeIndexedPng(const std::vector<uint8_t>& file, int largestSide, INDEXED_IMAGE* result,
+                      std::string* error) {
   png_image image = NewImage();
-  if (!png_image_begin_read_from_file(&image, path.c_str()))
+  if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
     return Failed(&image, image.message, error);
   if (!(image.format & PNG_FORMAT_FLAG_COLORMAP))
     return Failed(&image, "not an indexed-colour (palette) PNG", error);

@@ -3,6 +3,7 @@
 // The one PNG reader of the tools and tests; host/png_writer.h writes them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,11 +24,15 @@ struct RGB_IMAGE {
   std::vector<uint8_t> Pixels;  // red, green, blue per pixel, top row first, no padding
 };
 
-// Reads a palette-based PNG of any bit depth, no wider or taller than
-// `largestSide`. Any other kind of PNG, or a file that is not a PNG, gives
-// false with the reason in *error.
-bool ReadIndexedPng(const std::string& path, int largestSide, INDEXED_IMAGE* image,
-                    std::string* error);
+// The largest PNG file the pack tool reads (through host::ReadDataFile): twice
+// the largest pack, room for any picture a pack can hold.
+constexpr size_t kLargestPngFile = size_t(128) << 20;
+
+// Decodes the palette-based PNG of any bit depth whose bytes are `file`, no
+// wider or taller than `largestSide`. Any other kind of PNG, or bytes that are
+// not a PNG, give false with the reason in *error.
+bool DecodeIndexedPng(const std::vector<uint8_t>& file, int largestSide, INDEXED_IMAGE* image,
+                      std::string* error);
 
 // Reads any PNG as red, green, blue rows (an alpha channel is dropped).
 bool ReadRgbPng(const std::string& path, RGB_IMAGE* image, std::string* error);

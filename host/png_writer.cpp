@@ -32,7 +32,7 @@ png_uint_32 Format(PngPixels kind) {
 
 }  // namespace
 
-bool WritePng(const std::string& path, const PNG_PICTURE& picture, std::string* error) {
+bool WritePng(std::FILE* file, const PNG_PICTURE& picture, std::string* error) {
   if (!Describable(picture)) {
     *error = "no picture to write";
     return false;
@@ -48,13 +48,6 @@ bool WritePng(const std::string& path, const PNG_PICTURE& picture, std::string* 
     image.colormap_entries = static_cast<png_uint_32>(picture.PaletteEntries);
     colormap = picture.Palette;
   }
-  // Opened here rather than by libpng, which removes the file it failed to
-  // write, whatever the path names (a device such as /dev/full among them).
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    *error = std::strerror(errno);
-    return false;
-  }
   errno = 0;
   bool written = png_image_write_to_stdio(&image, file, 0, picture.Pixels, 0, colormap) != 0;
   std::string reason = written ? "" : image.message;
@@ -64,11 +57,27 @@ bool WritePng(const std::string& path, const PNG_PICTURE& picture, std::string* 
     written = false;
     if (failure == 0) failure = errno;
   }
-  if (std::fclose(file) != 0) {
-    written = false;
-    if (failure == 0) failure = errno;
-  }
   if (!written) *error = failure != 0 ? std::strerror(failure) : reason;
+  return written;
+}
+
+bool WritePng(const std::string& path, const PNG_PICTURE& picture, std::string* error) {
+  if (!Describable(picture)) {
+    *error = "no picture to write";
+    return false;
+  }
+  // Opened here rather than by libpng, which removes the file it failed to
+  // write, whatever the path names (a device such as /dev/full among them).
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) {
+    *error = std::strerror(errno);
+    return false;
+  }
+  bool written = WritePng(file, picture, error);
+  if (std::fclose(file) != 0 && written) {
+    *error = std::strerror(errno);
+    written = false;
+  }
   return written;
 }
 

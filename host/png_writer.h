@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace host {
@@ -22,5 +23,9 @@ struct PNG_PICTURE {
 // Writes `picture` to `path`. On failure returns false with the reason in
 // *error; a write that fails at any point up to the file's close fails it.
 bool WritePng(const std::string& path, const PNG_PICTURE& picture, std::string* error);
+
+// Writes `picture` into the open `file` and flushes it, leaving it open (to be
+// closed, or committed as a host::NewFile, by the caller). False with the reason.
+bool WritePng(std::FILE* file, const PNG_PICTURE& picture, std::string* error);
 
 }  // namespace host

@@ -66,6 +66,22 @@ struct KeyName {
 const KeyName kKeys[] = {{"LEFT", VK_LEFT}, {"RIGHT", VK_RIGHT}, {"UP", VK_UP},
                          {"DOWN", VK_DOWN}, {"SPACE", VK_SPACE}, {"CONTROL", VK_CONTROL}};
 
+// Text from the script in quotes, every control byte (NUL among them) shown as
+// \xNN, so that a message about it is whole and shows what the line holds.
+std::string Quoted(const std::string& text) {
+  std::string shown = "'";
+  for (unsigned char c : text) {
+    if (c < 0x20 || c == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+      shown += escaped;
+    } else {
+      shown += char(c);
+    }
+  }
+  return shown + "'";
+}
+
 // Parses the arguments of one command; each returns an empty string or the reason.
 class LineParser {
  public:
@@ -83,22 +99,22 @@ class LineParser {
     if (name == "activate") return Activate();
     if (name == "dialog") return Dialog();
     if (name == "clock") return Clock();
-    return "unknown command '" + name + "'";
+    return "unknown command " + Quoted(name);
   }
 
  private:
   std::string Argument(const std::string& command, std::string* field) {
-    return fields_.Next(field) ? "" : "missing argument to '" + command + "'";
+    return fields_.Next(field) ? "" : "missing argument to " + Quoted(command);
   }
   std::string End(const std::string& command) {
     std::string extra;
-    return fields_.Next(&extra) ? "unexpected '" + extra + "' after '" + command + "'" : "";
+    return fields_.Next(&extra) ? "unexpected " + Quoted(extra) + " after " + Quoted(command) : "";
   }
   std::string ReadNumber(const std::string& command, long high, long* value) {
     std::string field;
     std::string error = Argument(command, &field);
     if (!error.empty()) return error;
-    return Number(field, high, value) ? "" : "bad number '" + field + "'";
+    return Number(field, high, value) ? "" : "bad number " + Quoted(field);
   }
 
   std::string Plain(UINT message) {
@@ -124,7 +140,7 @@ class LineParser {
     }
     if (code < 0 && !Number(field, 255, &code)) {
       bool decimal = field.find_first_not_of("0123456789") == std::string::npos;
-      return decimal ? "bad number '" + field + "'" : "unknown key '" + field + "'";
+      return decimal ? "bad number " + Quoted(field) : "unknown key " + Quoted(field);
     }
     command_.Message = message;
     command_.WParam = static_cast<WPARAM>(code);
@@ -195,7 +211,7 @@ class LineParser {
     } else if (action == "close") {
       command_.Action = ScriptAction::DialogClose;
     } else {
-      return "unknown dialog action '" + action + "'";
+      return "unknown dialog action " + Quoted(action);
     }
     return error.empty() ? End(command) : error;
   }
@@ -211,7 +227,7 @@ std::string ParseLine(const std::string& line, long lastTick, ScriptCommand* com
   *empty = !fields.Next(&tickText);
   if (*empty) return "";
   long tick = 0;
-  if (!Number(tickText, kLastScriptTick, &tick)) return "bad number '" + tickText + "'";
+  if (!Number(tickText, kLastScriptTick, &tick)) return "bad number " + Quoted(tickText);
   if (tick < 1) return "ticks start at 1, not " + tickText;
   if (tick < lastTick) {
     return "tick " + std::to_string(tick) + " goes back before tick " + std::to_string(lastTick);
@@ -252,7 +268,8 @@ bool LoadScript(const std::string& path, std::vector<ScriptCommand>* commands, S
   std::string text;
   DataFileStatus read = ReadDataFile(path, kLargestScript, &text);
   if (!read.Ok()) {
-    *error = ScriptError{0, "cannot read '" + path + "': " + DataFileReason(read, kLargestScript)};
+    *error =
+        ScriptError{0, "cannot read " + Quoted(path) + ": " + DataFileReason(read, kLargestScript)};
     return false;
   }
   return ParseScript(text, commands, error);

@@ -1,8 +1,10 @@
 // One clear box per problem: a whole game (four level starts, three lost
 // cannons, the ending tune) played over data with one fault, and the message
 // boxes it shows: each failure of a file once, nothing for the commands that
-// follow a failed open, one box for a data folder without the game's files.
+// follow a failed open, one box for a data folder without the game's files that
+// says why each place looked in could not be used.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -49,6 +51,7 @@ struct FaultCase {
   const char* Name;
   void (*Spoil)(const fs::path& data);
   std::vector<std::string> Boxes;  // what each box shown must say, in order
+  bool NeedsPermissions = false;   // seen only by a user other than root
 };
 
 const FaultCase kCases[] = {
@@ -86,6 +89,32 @@ const FaultCase kCases[] = {
      [](const fs::path& d) { fs::remove_all(d); },
      {"0 msgbox Zorvites | The game's data files (Misc.zrk and the rest) were not found. "
       "Places looked in:\\n    DATA (no such folder)\\nThe game goes on in WORK without them."}},
+    {"DataFolderIsALoopOfLinks",
+     [](const fs::path& d) {
+       fs::remove_all(d);
+       fs::create_symlink(d, d);
+     },
+     {"0 msgbox Zorvites | The game's data files (Misc.zrk and the rest) were not found. "
+      "Places looked in:\\n    DATA (a loop of symbolic links)\\nThe game goes on in WORK "
+      "without them."}},
+    {"DataFolderIsAFile",
+     [](const fs::path& d) {
+       fs::remove_all(d);
+       headless::WriteFile(d, "not a folder");
+     },
+     {"0 msgbox Zorvites | The game's data files (Misc.zrk and the rest) were not found. "
+      "Places looked in:\\n    DATA (not a folder)\\nThe game goes on in WORK without them."}},
+    // Only a user that permissions hold back can see this one.
+    {"DataFolderCannotBeRead",
+     [](const fs::path& d) {
+       fs::remove_all(d);
+       fs::create_directory(d);
+       fs::permissions(d, fs::perms::none);
+     },
+     {"0 msgbox Zorvites | The game's data files (Misc.zrk and the rest) were not found. "
+      "Places looked in:\\n    DATA (no permission to read it)\\nThe game goes on in WORK "
+      "without them."},
+     true},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.Name; }
@@ -100,6 +129,7 @@ std::string Replace(std::string text, const std::string& word, const std::string
 
 TEST_P(OneBoxPerProblem, OverAWholeGame) {
   const FaultCase& c = GetParam();
+  if (c.NeedsPermissions && geteuid() == 0) GTEST_SKIP() << "permissions do not hold back root";
   ScriptedRun run;
   fs::path data = LinkData(run.Dir.Path() / "data");
   c.Spoil(data);

@@ -22,8 +22,8 @@ int NoDataMessages(const std::string& events) {
 }
 
 struct BadScript {
-  const char* Script;
-  const char* Stderr;
+  std::string Script;
+  std::string Stderr;
 };
 
 TEST(HostStartup, BadScriptLineStopsBeforeAnyTick) {
@@ -40,6 +40,8 @@ TEST(HostStartup, BadScriptLineStopsBeforeAnyTick) {
       {"1 paint now\n", "script:1: unexpected 'now' after 'paint'\n"},
       {"1 dialog press 1\n", "script:1: unknown dialog action 'press'\n"},
       {"0 paint\n", "script:1: ticks start at 1, not 0\n"},
+      // The message is whole, with the byte shown.
+      {std::string("1 paint\0er\n", 11), "script:1: unknown command 'paint\\x00er'\n"},
   };
   for (const BadScript& c : cases) {
     ScriptedRun run;

@@ -95,8 +95,8 @@ TEST(ScriptParser, EqualTicksKeepFileOrder) {
 }
 
 struct BadLine {
-  const char* Script;
-  const char* Message;
+  std::string Script;
+  std::string Message;
 };
 
 TEST(ScriptParser, BadLinesNameLineAndReason) {
@@ -121,6 +121,11 @@ TEST(ScriptParser, BadLinesNameLineAndReason) {
       {"99999999999 paint", "script:1: bad number '99999999999'"},
       {"2 paint\n2 paint\n1 paint", "script:3: tick 1 goes back before tick 2"},
       {"# a\n\n   \n3 menu x", "script:4: bad number 'x'"},
+      // Control bytes, NUL among them, are shown escaped.
+      {std::string("1 pa\0int", 8), "script:1: unknown command 'pa\\x00int'"},
+      {"1 key \x1b[A", "script:1: unknown key '\\x1B[A'"},
+      {"1 menu 3\x7f", "script:1: bad number '3\\x7F'"},
+      {"1 paint \x01\x1f", "script:1: unexpected '\\x01\\x1F' after 'paint'"},
   };
   for (const BadLine& c : cases) {
     std::vector<ScriptCommand> commands;

@@ -13,7 +13,7 @@ namespace preview {
 bool ReadPack(const std::string& path, Pack* pack, std::string* error) {
   std::vector<uint8_t> bytes;
   ZRK_PACK layout;
-  if (!ReadZrkFile(path, &bytes, &layout, error)) {
+  if (ReadZrkFile(path, &bytes, &layout, error) != ZrkFileRead::Ok) {
     *error = "not a readable sprite pack: " + path + ": " + *error;
     return false;
   }

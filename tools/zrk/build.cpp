@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "gfx/zrk_file.h"
+#include "host/data_file.h"
 #include "host/png_reader.h"
 #include "tools/zrk/names.h"
 #include "tools/zrk/zrk_tool.h"
@@ -29,6 +30,21 @@ size_t FirstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>
   return i;
 }
 
+// Reads and decodes one input picture; false after its one message.
+bool ReadPicture(const std::string& path, host::INDEXED_IMAGE* picture, std::ostream& err) {
+  std::vector<uint8_t> file;
+  host::DataFileStatus read = host::ReadDataFile(path, host::kLargestPngFile, &file);
+  if (!read.Ok()) {
+    err << "zrk: cannot read " << path << ": " << host::DataFileReason(read, host::kLargestPngFile)
+        << "\n";
+    return false;
+  }
+  std::string error;
+  if (host::DecodeIndexedPng(file, kZrkLargestSide, picture, &error)) return true;
+  err << "zrk: " << path << ": " << error << "\n";
+  return false;
+}
+
 }  // namespace
 
 int ZrkBuild(const std::string& path, const std::vector<std::string>& pngs, std::ostream& out,
@@ -37,11 +53,8 @@ int ZrkBuild(const std::string& path, const std::vector<std::string>& pngs, std:
   std::vector<ZRK_IMAGE> images;
   std::vector<uint8_t> palette;
   for (size_t i = 0; i < pngs.size(); ++i) {
-    std::string error, title = TitleFromPath(pngs[i]);
-    if (!host::ReadIndexedPng(pngs[i], kZrkLargestSide, &pictures[i], &error)) {
-      err << "zrk: " << pngs[i] << ": " << error << "\n";
-      return 1;
-    }
+    std::string title = TitleFromPath(pngs[i]);
+    if (!ReadPicture(pngs[i], &pictures[i], err)) return 1;
     if (title.size() > kLongestTitle) {
       err << "zrk: " << pngs[i] << ": the title \"" << title << "\" is longer than "
           << kLongestTitle << " characters; rename the file\n";

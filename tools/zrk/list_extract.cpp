@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "gfx/zrk_file.h"
+#include "host/new_file.h"
 #include "host/png_reader.h"
 #include "host/png_writer.h"
 #include "tools/zrk/names.h"
@@ -31,9 +32,31 @@ std::string Printable(const std::string& text) {
 bool OpenPack(const std::string& path, std::vector<uint8_t>* bytes, ZRK_PACK* pack,
               std::ostream& err) {
   std::string error;
-  if (ReadZrkFile(path, bytes, pack, &error)) return true;
+  switch (ReadZrkFile(path, bytes, pack, &error)) {
+    case ZrkFileRead::Ok:
+      return true;
+    case ZrkFileRead::Unreadable:
+      err << "zrk: cannot read " << path << ": " << error << "\n";
+      return false;
+    case ZrkFileRead::Damaged:
+      break;
+  }
   err << "zrk: " << path << ": " << error << "\n";
   return false;
+}
+
+// The folder the images go to, made when it is missing; false after its message.
+bool MakeFolder(const std::string& dir, std::ostream& err) {
+  struct stat info;
+  if (mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST) {
+    err << "zrk: " << dir << ": " << std::strerror(errno) << "\n";
+    return false;
+  }
+  if (stat(dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    err << "zrk: " << dir << ": not a folder\n";
+    return false;
+  }
+  return true;
 }
 
 // The pack's palette as red, green, blue triples, 256 entries (black past its end).
@@ -60,7 +83,8 @@ host::INDEXED_IMAGE Picture(const std::vector<uint8_t>& bytes, const ZRK_COMPONE
   return image;
 }
 
-// Writes one extracted image as an indexed PNG with the pack's palette.
+// Writes one extracted image as an indexed PNG with the pack's palette, a new
+// file renamed onto `path`.
 bool WritePicture(const std::string& path, const host::INDEXED_IMAGE& image, std::string* error) {
   host::PNG_PICTURE picture;
   picture.Width = image.Width;
@@ -69,7 +93,9 @@ bool WritePicture(const std::string& path, const host::INDEXED_IMAGE& image, std
   picture.Pixels = image.Pixels.data();
   picture.Palette = image.Palette.data();
   picture.PaletteEntries = int(image.Palette.size() / 3);
-  return host::WritePng(path, picture, error);
+  host::NewFile file;
+  return file.Create(path, error) && host::WritePng(file.Stream(), picture, error) &&
+         file.Commit(error);
 }
 
 }  // namespace
@@ -92,11 +118,7 @@ int ZrkExtract(const std::string& path, const std::string& dir, std::ostream& ou
                std::ostream& err) {
   std::vector<uint8_t> bytes;
   ZRK_PACK pack;
-  if (!OpenPack(path, &bytes, &pack, err)) return 1;
-  if (mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST) {
-    err << "zrk: " << dir << ": " << std::strerror(errno) << "\n";
-    return 1;
-  }
+  if (!OpenPack(path, &bytes, &pack, err) || !MakeFolder(dir, err)) return 1;
   std::vector<std::string> titles;
   for (const ZRK_COMPONENT& c : pack.Components) titles.push_back(c.Title);
   std::vector<std::string> names = SafeFileNames(titles);
