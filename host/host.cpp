@@ -13,6 +13,7 @@
 #include "host/game_speed.h"
 #include "host/output_paths.h"
 #include "host/paths.h"
+#include "host/profile_session.h"
 #include "host/profile_store.h"
 #include "host/recorder.h"
 
@@ -143,12 +144,15 @@ int HostStart(const HostOptions& options) {
   }
 
   host::EnterDataDir(stored.DataDir);
+  host::EndProfileStretch();  // the speed was read
   return 0;
 }
 
 int HostFinish(int exitCode) {
+  host::EndProfileStretch();
   bool recorded = host::StopRecording();
   int status = host::ActiveBackend().Finish(exitCode);
+  host::EndProfileStretch();  // whatever the backend saved as it ended
   host::SetActiveBackend(nullptr);
   // A recording that could not be written whole fails the run (it said why).
   return !recorded && status == 0 ? 1 : status;
