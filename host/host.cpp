@@ -126,6 +126,7 @@ int HostStart(const HostOptions& options) {
 
   host::SettleConfigDir(stored.ConfigDir);
   host::SetGameSpeed(host::StartingSpeed(stored));
+  host::EndProfileStretch();  // the speed is read: the settings are let go
   std::string clash = host::RunOutputClash(stored);
   if (!clash.empty()) {
     std::fprintf(stderr, "zorvites: %s; nothing was written\n", clash.c_str());
@@ -144,7 +145,6 @@ int HostStart(const HostOptions& options) {
   }
 
   host::EnterDataDir(stored.DataDir);
-  host::EndProfileStretch();  // the speed was read
   return 0;
 }
 
@@ -152,8 +152,9 @@ int HostFinish(int exitCode) {
   host::EndProfileStretch();
   bool recorded = host::StopRecording();
   int status = host::ActiveBackend().Finish(exitCode);
-  host::EndProfileStretch();  // whatever the backend saved as it ended
   host::SetActiveBackend(nullptr);
+  // Whatever was saved as the backend ended; a failure is told on stderr.
+  host::EndProfileStretch();
   // A recording that could not be written whole fails the run (it said why).
   return !recorded && status == 0 ? 1 : status;
 }
