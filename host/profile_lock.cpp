@@ -24,6 +24,9 @@ using Clock = std::chrono::steady_clock;
 
 int gWaitMs = kProfileLockWaitMs;
 bool gFailureSaid = false;
+// The last wait ran out: until the lock is taken again, it is taken only when
+// it is free at once, so that a copy hung with the lock stalls no later save.
+bool gGaveUp = false;
 
 // Says once in a run why the game goes on without the lock.
 void SayGoingOn(const std::string& lockPath, const std::string& why) {
@@ -41,13 +44,17 @@ void Pause(long microseconds) {
 // Takes the lock on `fd` within the wait. Returns an empty text, or why it
 // was not taken.
 std::string WaitForLock(int fd) {
-  Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(gWaitMs);
+  Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(gGaveUp ? 0 : gWaitMs);
   long pauseUs = 50;
   for (;;) {
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return "";
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      gGaveUp = false;
+      return "";
+    }
     if (errno == EINTR) continue;
     if (errno != EWOULDBLOCK) return std::string("cannot be taken (") + std::strerror(errno) + ")";
     if (Clock::now() >= deadline) {
+      gGaveUp = true;
       return "was held by another copy of the game for more than " + std::to_string(gWaitMs) +
              " ms";
     }
@@ -94,6 +101,7 @@ void UnlockProfile(int lock) {
 void SetProfileLockWait(int waitMs) {
   gWaitMs = waitMs;
   gFailureSaid = false;
+  gGaveUp = false;
 }
 
 }  // namespace host

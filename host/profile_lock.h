@@ -19,9 +19,10 @@ std::string ProfileLockPath(const std::string& path);
 
 // Takes the lock of the settings file at `path`, making its folder as needed,
 // and waits for it at most the lock wait (kProfileLockWaitMs unless a test set
-// another). Returns the descriptor that holds it, or -1 when the game goes on
-// without it; why is said on stderr once in a run. This is the one place that
-// knows how the lock is made.
+// another); after a wait that ran out, the next calls take it only when it is
+// free at once, until it is taken again. Returns the descriptor that holds it,
+// or -1 when the game goes on without it; why is said on stderr once in a run.
+// This is the one place that knows how the lock is made.
 int LockProfile(const std::string& path);
 
 // Releases a lock that LockProfile gave; -1 does nothing.

@@ -82,11 +82,14 @@ TEST_F(ProfileTest, ACopyHoldingTheLockTooLongIsNotWaitedFor) {
   EXPECT_EQ(Read("S", "k"), "1");
   ASSERT_TRUE(WritePrivateProfileStringA("S", "k", "2", "Zorvites.ini"));
   host::EndProfileStretch();
-  EXPECT_EQ(Read("S", "k"), "2");  // a second stretch waits again, and says nothing
+  EXPECT_EQ(Read("S", "k"), "2");  // a second stretch takes the lock only if free, silently
   host::EndProfileStretch();
   std::string said = testing::internal::GetCapturedStderr();
   host::SetProfileLockWait(host::kProfileLockWaitMs);
   close(holder);
+  Read("S", "k");  // free again: taken, and held by the stretch
+  EXPECT_FALSE(LockIsFree());
+  host::EndProfileStretch();
   EXPECT_EQ(said, "zorvites: the settings lock " + host::ProfileLockPath(File().string()) +
                       " was held by another copy of the game for more than 50 ms; going on "
                       "without it\n");
