@@ -83,6 +83,11 @@ void LoadScores() {
 }
 
 void AddHigh(char* Name, int Score) {
+  // Our mend: the entry goes into the table as the file holds it now, not as
+  // it was read at start-up (the original's), so that another copy's new
+  // entries are kept. The read and the save are one stretch of the settings
+  // service, under its lock.
+  LoadScores();
   int slot = 0;
   while (slot < 10 && Scores[slot] > Score) ++slot;
   if (slot == 10) return;

@@ -12,10 +12,11 @@
 // it. A missing entry, or one without a name part, gives an empty name.
 void LoadScores();
 
-// Puts Score with Name (cut to 49 bytes, before a UTF-8 character that would
-// not fit whole) above the first entry whose score is not greater, drops the
-// tenth, and saves all ten entries in rank order.
-// A score lower than every entry changes nothing and writes nothing.
+// Reads the table again (LoadScores), puts Score with Name (cut to 49 bytes,
+// before a UTF-8 character that would not fit whole) above the first entry
+// whose score is not greater, drops the tenth, and saves all ten entries in
+// rank order, all in one save of the settings file. A score lower than every
+// entry changes nothing and writes nothing.
 void AddHigh(char* Name, int Score);
 
 // The High Scores dialog (template 4): re-reads the table and lists its names

@@ -1,7 +1,8 @@
 // Settings files of any content: values are found without fault, and every
-// change stores exactly what was written, leaves the other sections reading as
-// before and gives the same text when it is made a second time. The input is
-// the file, then optionally a section, a key and a value, each after a zero byte.
+// change stores exactly what was written where the reader finds it, leaves
+// every other key reading as before and gives the same text when it is made a
+// second time. The input is the file, then optionally a section, a key and a
+// value, each after a zero byte; a byte 1 in the file stands for a zero byte.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,7 +18,7 @@ struct Probe {
   std::string Key;
 };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\0'; }
 
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -52,18 +53,21 @@ std::string Look(std::string_view text, const Probe& probe) {
   if (!value.empty() && (IsBlank(value.front()) || IsBlank(value.back()))) {
     fuzz_support::Fail("a value kept blanks around it");
   }
-  if (value.find('\n') != std::string::npos || value.size() > host::kProfileMaxLine) {
+  if (value.find_first_of("\r\n") != std::string::npos || value.size() > host::kProfileMaxLine) {
     fuzz_support::Fail("a value runs over its line");
   }
   return value;
 }
 
-// The probes of other sections read as before the change.
+// The probes of other sections read as before the change, and so do those of
+// the same section when `key` is not null (a key was set or deleted): a write
+// never hides a section behind a second one of its name.
 void CheckOthersKept(std::string_view before, std::string_view after,
-                     const std::vector<Probe>& probes, const std::string& section) {
+                     const std::vector<Probe>& probes, const std::string& section,
+                     const std::string* key) {
   for (const Probe& probe : probes) {
-    if (SameName(probe.Section, section)) continue;
-    if (Look(before, probe) != Look(after, probe)) fuzz_support::Fail("another section changed");
+    if (SameName(probe.Section, section) && (!key || SameName(probe.Key, *key))) continue;
+    if (Look(before, probe) != Look(after, probe)) fuzz_support::Fail("another key changed");
   }
 }
 
@@ -73,7 +77,7 @@ void CheckSet(std::string_view text, const std::vector<Probe>& probes, const Pro
       host::ProfileEdited(text, target.Section, target.Key.c_str(), value.c_str());
   if (edit.Problem) return;
   if (Look(edit.Text, target) != ReadBack(value)) fuzz_support::Fail("the value written is lost");
-  CheckOthersKept(text, edit.Text, probes, target.Section);
+  CheckOthersKept(text, edit.Text, probes, target.Section, &target.Key);
   host::ProfileEdit again =
       host::ProfileEdited(edit.Text, target.Section, target.Key.c_str(), value.c_str());
   if (again.Problem || again.Text != edit.Text) fuzz_support::Fail("a second write changed more");
@@ -83,12 +87,12 @@ void CheckDeletes(std::string_view text, const std::vector<Probe>& probes, const
   host::ProfileEdit key = host::ProfileEdited(text, target.Section, target.Key.c_str(), nullptr);
   if (!key.Problem) {
     if (Look(key.Text, target) != "<missing>") fuzz_support::Fail("a deleted key is still read");
-    CheckOthersKept(text, key.Text, probes, target.Section);
+    CheckOthersKept(text, key.Text, probes, target.Section, &target.Key);
   }
   host::ProfileEdit section = host::ProfileEdited(text, target.Section, nullptr, nullptr);
   if (section.Problem) return;
   if (Look(section.Text, target) != "<missing>") fuzz_support::Fail("a deleted section is read");
-  CheckOthersKept(text, section.Text, probes, target.Section);
+  CheckOthersKept(text, section.Text, probes, target.Section, nullptr);
 }
 
 // The file and up to three names; bytes after a fourth zero are not used.
@@ -110,7 +114,10 @@ std::vector<std::string> SplitAtZeros(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> parts = SplitAtZeros(data, size);
-  const std::string& text = parts[0];
+  std::string& text = parts[0];
+  for (char& c : text) {
+    if (c == '\1') c = '\0';
+  }
   Probe target{parts.size() > 1 ? parts[1] : "Scores", parts.size() > 2 ? parts[2] : "High1"};
   std::string value = parts.size() > 3 ? parts[3] : "1250, Ann";
   std::vector<Probe> probes = {

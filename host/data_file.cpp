@@ -68,15 +68,15 @@ std::string SizeText(uint64_t size) {
   return std::to_string(size) + " bytes";
 }
 
-const char* KindOf(uint32_t mode) {
-  if (S_ISDIR(mode)) return "it is a folder, not a file";
-  if (S_ISFIFO(mode)) return "it is a pipe, not a file";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
-  if (S_ISSOCK(mode)) return "it is a socket, not a file";
-  return "it is not a regular file";
-}
-
 }  // namespace
+
+const char* FileKindName(uint32_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a pipe";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return nullptr;
+}
 
 int OpenDataFile(const std::string& path, uint64_t most, DataFileStatus* status, uint64_t* size) {
   *status = {};
@@ -124,7 +124,10 @@ std::string DataFileReason(const DataFileStatus& status, uint64_t most) {
     case DataFileFault::CannotRead:
       return std::strerror(status.Error ? status.Error : EIO);
     case DataFileFault::NotAFile:
-      return KindOf(status.Mode);
+      if (const char* kind = FileKindName(status.Mode)) {
+        return std::string("it is ") + kind + ", not a file";
+      }
+      return "it is not a regular file";
     case DataFileFault::TooLarge:
       return "the file is larger than " + SizeText(most);
   }

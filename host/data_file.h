@@ -48,6 +48,10 @@ DataFileStatus ReadDataFile(const std::string& path, size_t most, std::vector<ui
 DataFileStatus ReadDataFile(const std::string& path, size_t most, std::string* bytes,
                             OverLimit over = OverLimit::Refuse);
 
+// What a file that is not a regular file is, by its type bits (st_mode): "a
+// folder", "a pipe", "a device" or "a socket"; null for any other type.
+const char* FileKindName(uint32_t mode);
+
 // A short reason for a refusal, to follow "cannot read FILE: ", e.g.
 // "it is not a regular file" or "it is larger than 16 MB".
 std::string DataFileReason(const DataFileStatus& status, uint64_t most);

@@ -12,6 +12,7 @@
 
 #include "host/backend.h"
 #include "host/dialog_stack.h"
+#include "host/profile_session.h"
 #include "host/recorder.h"
 #include "host/window.h"
 
@@ -264,6 +265,7 @@ intptr_t DialogBoxParamA(HINSTANCE instance, const char* templateName, HWND owne
   host::OpenDialogs().push_back(&run);
   HostRecordEvent("dialog", name + " open");
   host::InitDialog(run, initParam);
+  host::EndProfileStretch();  // never hold the settings while the player chooses
   if (!run.Ended) host::ActiveBackend().RunDialog(run);
   run.Ended = true;
   intptr_t result = run.Result;  // fixed now: WM_DESTROY cannot change it

@@ -13,6 +13,7 @@
 #include "host/game_speed.h"
 #include "host/output_paths.h"
 #include "host/paths.h"
+#include "host/profile_session.h"
 #include "host/profile_store.h"
 #include "host/recorder.h"
 
@@ -125,6 +126,7 @@ int HostStart(const HostOptions& options) {
 
   host::SettleConfigDir(stored.ConfigDir);
   host::SetGameSpeed(host::StartingSpeed(stored));
+  host::EndProfileStretch();  // the speed is read: the settings are let go
   std::string clash = host::RunOutputClash(stored);
   if (!clash.empty()) {
     std::fprintf(stderr, "zorvites: %s; nothing was written\n", clash.c_str());
@@ -147,9 +149,12 @@ int HostStart(const HostOptions& options) {
 }
 
 int HostFinish(int exitCode) {
+  host::EndProfileStretch();
   bool recorded = host::StopRecording();
   int status = host::ActiveBackend().Finish(exitCode);
   host::SetActiveBackend(nullptr);
+  // Whatever was saved as the backend ended; a failure is told on stderr.
+  host::EndProfileStretch();
   // A recording that could not be written whole fails the run (it said why).
   return !recorded && status == 0 ? 1 : status;
 }

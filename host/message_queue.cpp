@@ -8,6 +8,7 @@
 #include "host/backend.h"
 #include "host/mci.h"
 #include "host/messages.h"
+#include "host/profile_session.h"
 #include "host/recorder.h"
 
 namespace host {
@@ -78,10 +79,13 @@ void PostToQueue(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL PeekMessageA(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT removeMsg) {
   if (!msg) return FALSE;
+  // The game hands control to the host here: its settings are saved and let go.
+  host::EndProfileStretch();
   bool remove = (removeMsg & PM_REMOVE) != 0;
   if (host::TakeMessage(msg, window, filterMin, filterMax, remove)) return TRUE;
   host::ActiveBackend().PumpInput();
-  host::PollSequencer();  // a tune nobody hears ends by the clock
+  host::PollSequencer();      // a tune nobody hears ends by the clock
+  host::EndProfileStretch();  // what the input changed (the window's size, the speed)
   return host::TakeMessage(msg, window, filterMin, filterMax, remove) ? TRUE : FALSE;
 }
 
@@ -105,6 +109,7 @@ void PostQuitMessage(int exitCode) {
 void HostTickBegins() { host::NoteTickBegins(); }
 
 void HostIdleUntil(DWORD dueMs) {
+  host::EndProfileStretch();
   host::NoteIdle();
   host::ActiveBackend().IdleUntil(dueMs);
 }

@@ -5,6 +5,7 @@
 
 #include "host/backend.h"
 #include "host/profile.h"
+#include "host/profile_session.h"
 #include "host/settings_tools.h"
 #include "host/window.h"
 
@@ -23,6 +24,7 @@ void EndQuietReport() { gQuiet = false; }
 
 int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type) {
   (void)owner;
+  host::EndProfileStretch();  // never hold the settings while the player reads
   if (host::gQuiet) {
     host::gQuiet = false;
     return IDOK;

@@ -1,24 +1,26 @@
 // The settings-file service: values read with profile semantics, and changes
-// saved atomically, with a failed save told to the player once per run.
-// Main thread only; the file is read on every call (it is a few hundred bytes).
+// kept until the game's thread next waits, then saved with one atomic
+// replacement (host/profile_session.h); a failed save is told to the player
+// once per run. Main thread only.
 #include "host/profile.h"
 
-#include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "host/host.h"
+#include "host/profile_session.h"
 #include "host/profile_store.h"
 #include "host/profile_text.h"
-#include "host/window.h"
 
 namespace {
 
-bool gWriteNoticeShown = false;
-
+// A NUL byte inside a value comes back as a blank, as NUL bytes around it
+// count as blanks: a C string cut at the NUL would shorten the value in
+// silence, and the next save of a high-score name would store only its
+// start. Saved back, the name keeps its length with a blank in the NUL's place.
 DWORD CopyOut(const std::string& value, char* returned, DWORD size) {
   size_t length = value.size() < size ? value.size() : size - 1;
-  std::memcpy(returned, value.data(), length);
+  for (size_t i = 0; i < length; ++i) returned[i] = value[i] == '\0' ? ' ' : value[i];
   returned[length] = '\0';
   return static_cast<DWORD>(length);
 }
@@ -30,24 +32,14 @@ void RecordWrite(const char* section, const char* key, const char* value) {
   HostRecordEvent("profile", details);
 }
 
-// Tells the player, the first time in a run, that the settings were not saved.
 BOOL WriteFailed(const std::string& file, const char* reason) {
-  if (gWriteNoticeShown) return FALSE;
-  gWriteNoticeShown = true;
-  std::string text = "The settings could not be saved in " + file + ": " + reason +
-                     ".\nThe game goes on, but changed settings and new high scores "
-                     "may not be kept.";
-  MessageBoxA(nullptr, text.c_str(), "Zorvites", MB_OK | MB_ICONEXCLAMATION);
+  host::NoteSaveFailure(file, reason);
   return FALSE;
 }
 
+bool Readable(const host::StretchFile& file) { return file.Read != host::ProfileRead::Failed; }
+
 }  // namespace
-
-namespace host {
-
-void ResetProfileWriteNotice() { gWriteNoticeShown = false; }
-
-}  // namespace host
 
 // A null section or key reads as missing.
 DWORD GetPrivateProfileStringA(const char* section, const char* key, const char* defaultValue,
@@ -55,12 +47,10 @@ DWORD GetPrivateProfileStringA(const char* section, const char* key, const char*
   if (!returned || size == 0) return 0;
   std::string value = defaultValue ? defaultValue : "";
   std::string path = host::ProfilePath(fileName);
-  std::string text;
   if (section && key && !path.empty()) {
-    host::ProfileRead read = host::ReadProfileFile(path, &text);
+    const host::StretchFile& file = host::FileInStretch(path);
     std::string found;
-    bool readable = read == host::ProfileRead::Found || read == host::ProfileRead::TooLong;
-    if (readable && host::ProfileFind(text, section, key, &found)) value = found;
+    if (Readable(file) && host::ProfileFind(file.Text, section, key, &found)) value = found;
   }
   return CopyOut(value, returned, size);
 }
@@ -74,20 +64,13 @@ BOOL WritePrivateProfileStringA(const char* section, const char* key, const char
   }
   if (!section) return WriteFailed(path, "no section was named");
 
-  std::string text;
-  host::ProfileRead read = host::ReadProfileFile(path, &text);
-  if (read == host::ProfileRead::Failed) return WriteFailed(path, std::strerror(errno));
-  if (read == host::ProfileRead::TooLong) {
+  host::StretchFile& file = host::FileInStretch(path);
+  if (!Readable(file)) return WriteFailed(path, file.Reason.c_str());
+  if (file.Read == host::ProfileRead::TooLong) {
     return WriteFailed(path, "the file is longer than a settings file can be");
   }
-  host::ProfileEdit edit = host::ProfileEdited(text, section, key, value);
+  host::ProfileEdit edit = host::ProfileEdited(file.Text, section, key, value);
   if (edit.Problem) return WriteFailed(path, edit.Problem);
-
-  // A change that changes nothing leaves the file (or its absence) alone.
-  bool exists = read == host::ProfileRead::Found;
-  if (exists ? edit.Text == text : edit.Text.empty()) return TRUE;
-  if (int error = host::ReplaceProfileFile(path, edit.Text)) {
-    return WriteFailed(path, std::strerror(error));
-  }
+  file.Text = std::move(edit.Text);
   return TRUE;
 }

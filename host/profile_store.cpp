@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "host/data_file.h"
@@ -27,23 +28,6 @@ const char* const kTemporaryMark = ".tmp-";
 bool IsDirectory(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-// Creates `directory` and every missing folder above it (mode 0700, as for a
-// user's settings). Returns 0 or errno.
-int MakeFolders(const std::string& directory) {
-  for (size_t slash = directory.find('/', 1);; slash = directory.find('/', slash + 1)) {
-    std::string part = directory.substr(0, slash);
-    if (!part.empty() && mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return errno;
-    if (slash == std::string::npos) break;
-  }
-  return IsDirectory(directory) ? 0 : ENOTDIR;
-}
-
-void SplitPath(const std::string& path, std::string* directory, std::string* base) {
-  size_t slash = path.rfind('/');
-  *directory = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  *base = slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // The file to replace: the target of a symbolic link, else the path itself.
@@ -128,6 +112,21 @@ void RemoveLeftovers(const std::string& directory, const std::string& base) {
 
 }  // namespace
 
+void SplitProfilePath(const std::string& path, std::string* directory, std::string* base) {
+  size_t slash = path.rfind('/');
+  *directory = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  *base = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+int MakeProfileFolders(const std::string& directory) {
+  for (size_t slash = directory.find('/', 1);; slash = directory.find('/', slash + 1)) {
+    std::string part = directory.substr(0, slash);
+    if (!part.empty() && mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+    if (slash == std::string::npos) break;
+  }
+  return IsDirectory(directory) ? 0 : ENOTDIR;
+}
+
 std::string ProfilePath(const char* name) {
   if (!name || !*name) return "";
   std::string path = name;
@@ -151,8 +150,9 @@ std::string ProfilePath(const char* name) {
   return directory + "/" + path;
 }
 
-ProfileRead ReadProfileFile(const std::string& path, std::string* text) {
+ProfileRead ReadProfileFile(const std::string& path, std::string* text, std::string* reason) {
   DataFileStatus read = ReadDataFile(path, kProfileMaxFile, text, OverLimit::KeepHead);
+  reason->clear();
   switch (read.Fault) {
     case DataFileFault::None:
       return ProfileRead::Found;
@@ -162,12 +162,16 @@ ProfileRead ReadProfileFile(const std::string& path, std::string* text) {
       if (read.Error == ENOENT) return ProfileRead::Missing;
       break;
     case DataFileFault::NotAFile:
-      read.Error = S_ISDIR(read.Mode) ? EISDIR : EINVAL;
-      break;
+      if (const char* kind = FileKindName(read.Mode)) {
+        *reason = std::string("it is ") + kind + ", not a regular file";
+      } else {
+        *reason = "it is not a regular file";
+      }
+      return ProfileRead::Failed;
     default:
       break;
   }
-  errno = read.Error ? read.Error : EIO;
+  *reason = std::strerror(read.Error ? read.Error : EIO);
   return ProfileRead::Failed;
 }
 
@@ -175,8 +179,8 @@ int ReplaceProfileFile(const std::string& path, const std::string& text) {
   std::string target;
   if (int error = ReplacedPath(path, &target)) return error;
   std::string directory, base;
-  SplitPath(target, &directory, &base);
-  if (int error = MakeFolders(directory)) return error;
+  SplitProfilePath(target, &directory, &base);
+  if (int error = MakeProfileFolders(directory)) return error;
 
   struct stat old;
   bool hasOld = stat(target.c_str(), &old) == 0;

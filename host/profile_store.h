@@ -16,12 +16,22 @@ constexpr size_t kProfileMaxFile = 1 << 20;
 // is refused: empty, naming a folder, or with a ".." part.
 std::string ProfilePath(const char* name);
 
+// Splits `path` at its last '/' into its folder ("." when it has none) and
+// its file name.
+void SplitProfilePath(const std::string& path, std::string* directory, std::string* base);
+
+// Creates `directory` and every missing folder above it (mode 0700, as for a
+// user's settings). Returns 0 or errno.
+int MakeProfileFolders(const std::string& directory);
+
 enum class ProfileRead { Found, TooLong, Missing, Failed };
 
 // Reads the file at `path` into *text. TooLong: the file is longer than
 // kProfileMaxFile and *text holds its first kProfileMaxFile bytes. Missing:
-// there is no such file. Failed: *text is empty and errno says why.
-ProfileRead ReadProfileFile(const std::string& path, std::string* text);
+// there is no such file. Failed: *text is empty and *reason says why, to
+// follow "could not be saved in FILE: " ("it is a pipe, not a regular file",
+// "Permission denied"); *reason is empty otherwise.
+ProfileRead ReadProfileFile(const std::string& path, std::string* text, std::string* reason);
 
 // Replaces the file at `path` (or the file a symbolic link there points to)
 // with `text`, creating its folder as needed: the text goes to a temporary
@@ -30,8 +40,5 @@ ProfileRead ReadProfileFile(const std::string& path, std::string* text);
 // on failure the old file is untouched, except when only the storage's keeping
 // of the folder failed (FlushFolder).
 int ReplaceProfileFile(const std::string& path, const std::string& text);
-
-// The next failed write shows its message box again (for tests).
-void ResetProfileWriteNotice();
 
 }  // namespace host

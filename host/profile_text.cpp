@@ -24,7 +24,10 @@ struct Line {
   bool TooLong = false;    // a key line longer than kProfileMaxLine: never read
 };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// A NUL byte counts as a blank, as space and tab do: a file padded with zeros
+// (a write cut short by a crash on some file systems) still reads, and the
+// zeros are kept byte for byte in every line an edit does not touch.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\0'; }
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -71,13 +74,18 @@ void Classify(std::string_view text, Line& line) {
   if (line.TooLong && line.Kind != LineKind::Key) line.Kind = LineKind::Unreadable;
 }
 
+// A line ends at LF, at CRLF, or at a lone CR (the old Macintosh break).
 Line ReadLine(std::string_view text, size_t begin) {
   Line line;
   line.Begin = begin;
-  size_t end = text.find('\n', begin);
-  line.Next = end == std::string_view::npos ? text.size() : end + 1;
-  if (end == std::string_view::npos) end = text.size();
-  if (end > begin && text[end - 1] == '\r') --end;
+  size_t end = text.find_first_of("\r\n", begin);
+  if (end == std::string_view::npos) {
+    end = text.size();
+    line.Next = end;
+  } else {
+    bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    line.Next = end + (crlf ? 2 : 1);
+  }
   line.ContentBegin = begin;
   if (begin == 0 && text.substr(0, 3) == "\xEF\xBB\xBF") line.ContentBegin = end < 3 ? end : 3;
   line.ContentEnd = end;
@@ -85,11 +93,22 @@ Line ReadLine(std::string_view text, size_t begin) {
   return line;
 }
 
+// The line break the file already uses: that of its first line with one.
+const char* LineBreakOf(std::string_view text) {
+  size_t end = text.find_first_of("\r\n");
+  if (end == std::string_view::npos || text[end] == '\n') return "\n";
+  return end + 1 < text.size() && text[end + 1] == '\n' ? "\r\n" : "\r";
+}
+
 // What must follow a line so that text can be added after it: nothing when it
-// ends with its break, "\n" after a lone CR at the end of the file, else a break.
-const char* BreakToAdd(std::string_view text, const Line& line, const char* lineBreak) {
-  if (line.Next > line.Begin && text[line.Next - 1] == '\n') return "";
-  return line.ContentEnd < line.Next ? "\n" : lineBreak;
+// ends with its break, else the file's break. A lone CR that ends a file of
+// CRLF breaks is taken for a CRLF cut short, and gets its LF.
+const char* BreakToAdd(std::string_view text, const Line& line) {
+  const char* lineBreak = LineBreakOf(text);
+  if (line.ContentEnd == line.Next) return lineBreak;
+  bool cutCrlf = line.Next == text.size() && text[line.Next - 1] == '\r' &&
+                 std::string_view(lineBreak) == "\r\n";
+  return cutCrlf ? "\n" : "";
 }
 
 std::vector<Line> ReadLines(std::string_view text) {
@@ -135,12 +154,6 @@ SectionPlace FindSection(const std::vector<Line>& lines, std::string_view sectio
   }
   place.End = lines.size();
   return place;
-}
-
-// The line break the file already uses: CRLF when its first line ends so.
-const char* LineBreakOf(std::string_view text) {
-  size_t end = text.find('\n');
-  return end != std::string_view::npos && end > 0 && text[end - 1] == '\r' ? "\r\n" : "\n";
 }
 
 const char* NameProblem(std::string_view section, std::string_view key) {
@@ -211,7 +224,7 @@ ProfileEdit Replaced(std::string_view text, const Line& line, std::string_view v
 ProfileEdit Inserted(std::string_view text, const Line& last, std::string_view keyLine) {
   const char* lineBreak = LineBreakOf(text);
   std::string_view before = text.substr(0, last.Next);
-  std::string added = BreakToAdd(text, last, lineBreak);
+  std::string added = BreakToAdd(text, last);
   added.append(keyLine).append(lineBreak);
   return ProfileEdit{Joined(before, added, text.substr(last.Next))};
 }
@@ -222,7 +235,7 @@ ProfileEdit Appended(std::string_view text, const std::vector<Line>& lines,
   std::string edited(text);
   if (!lines.empty()) {
     const Line& last = lines.back();
-    edited += BreakToAdd(text, last, lineBreak);
+    edited += BreakToAdd(text, last);
     if (last.Kind != LineKind::Blank) edited += lineBreak;
   }
   edited.append("[").append(section).append("]").append(lineBreak);

@@ -1,6 +1,7 @@
 // The text of a settings file: `[Section]` lines, `key=value` lines, comments
-// and blank lines. Values are found and changed in a string, and every byte of
-// the text that is not changed is kept. Pure functions. Internal to host/.
+// and blank lines, each ended by LF, CRLF or a lone CR; NUL bytes count as
+// blanks. Values are found and changed in a string, and every byte of the text
+// that is not changed is kept. Pure functions. Internal to host/.
 #pragma once
 
 #include <string>
@@ -26,13 +27,14 @@ struct ProfileEdit {
   const char* Problem = nullptr;
 };
 
-// Sets `key` of the first section named `section` to `value`: the first
-// matching key has its value replaced in place, a new key goes after the last
-// line of its section that is not blank, a new section goes at the end. A null
+// Sets `key` of the first section named `section` (the one ProfileFind reads)
+// to `value`: the first matching key has its value replaced in place, a new
+// key goes after the last line of its section that is not blank, and a new
+// section goes at the end only when ProfileFind would find none. A null
 // `value` deletes every matching key of that section; a null `key` deletes
 // every section of that name with all its lines. Line breaks in `value` become
-// blanks and the blanks around it are not stored; every other line is kept
-// byte for byte.
+// blanks and the blanks around it are not stored; a new line ends with the
+// file's own break; every other line is kept byte for byte.
 ProfileEdit ProfileEdited(std::string_view text, std::string_view section, const char* key,
                           const char* value);
 

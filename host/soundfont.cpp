@@ -9,6 +9,7 @@
 #include "host/data_file.h"
 #include "host/mci.h"
 #include "host/profile.h"
+#include "host/profile_session.h"
 
 namespace host {
 namespace {
@@ -42,6 +43,7 @@ std::string SoundFontPath() {
   if (fromEnvironment && Usable(fromEnvironment, "ZORVITES_SOUNDFONT")) return fromEnvironment;
   char setting[1024];
   GetPrivateProfileStringA("Sound", "SoundFont", "", setting, sizeof setting, "Zorvites.ini");
+  EndProfileStretch();  // the font is loaded next, which takes long
   if (Usable(setting, "Zorvites.ini, [Sound] SoundFont")) return setting;
   for (const char* font : kSystemFonts) {
     if (Readable(font)) return font;

@@ -43,8 +43,11 @@ VideoSettings ReadVideoSettings();
 // --no-integer-scale, --filter) laid over `settings`; the file is left alone.
 VideoSettings WithCommandLine(VideoSettings settings, const HostOptions& options);
 
-// Remembers a choice the player made while playing. False when the file could
-// not be written (the player has been told).
+// Remembers a choice the player made while playing, writing only its own keys,
+// so that another copy of the game's other choices stay. The window's size is
+// one choice held in two keys: both are written, or a copy's width could end
+// up beside another's height. False when the change could not be kept (the
+// player is told).
 bool SaveFullscreen(bool fullscreen);
 bool SaveWindowSize(int width, int height);
 

@@ -12,6 +12,7 @@
 #include "host/dialog_stack.h"
 #include "host/mci.h"
 #include "host/message_queue.h"
+#include "host/profile_session.h"
 #include "host/recorder.h"
 #include "host/resource.h"
 #include "host/screen_context.h"
@@ -103,7 +104,9 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* windowNam
   setup.Menu = static_cast<const MENU_RESOURCE*>(menu);
   setup.Icon = static_cast<const BITMAP_RESOURCE*>(windowClass->Class.hIcon);
   host::ResetQueue();
-  if (!host::ActiveBackend().OpenWindow(setup)) return nullptr;
+  bool opened = host::ActiveBackend().OpenWindow(setup);
+  host::EndProfileStretch();  // the window's settings are read: let them go
+  if (!opened) return nullptr;
 
   host::gMain.Proc = windowClass->Class.lpfnWndProc;
   host::gMain.Open = true;
@@ -168,6 +171,7 @@ BOOL WaitMessage() {
   while (host::QueueIdle() && host::MainWindow()) {
     backend.PumpInput();
     host::PollSequencer();
+    host::EndProfileStretch();
     if (!host::QueueIdle()) break;
     backend.IdleUntil(backend.Milliseconds() + 1);
   }

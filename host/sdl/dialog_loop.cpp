@@ -9,6 +9,7 @@
 #include <deque>
 
 #include "host/mmsystem.h"
+#include "host/profile_session.h"
 #include "host/sdl/clock.h"
 #include "host/sdl/held_keys.h"
 #include "host/sdl/screen.h"
@@ -224,6 +225,7 @@ bool RunDialogLoop(DialogRun& dialog, const DialogLoopHost& host) {
       view.Publish(dialog);
     }
     DispatchDuringDialog();
+    EndProfileStretch();  // what the procedure saved, before the wait
     host.Clock->SleepUntil(host.Clock->Milliseconds() + kDialogPollMs);
   }
   {

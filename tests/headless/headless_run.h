@@ -53,20 +53,27 @@ struct Result {
   std::string Stdout;
 };
 
-// Runs `args` in `workDir` with ZORVITES_DATA unset, then the NAME=value
-// pairs of `environment` set; stdout and stderr are kept. A run still going
-// after `limitSeconds` (0: no limit) is killed, and counts as killed.
-inline Result RunProgram(const std::vector<std::string>& args, const std::filesystem::path& workDir,
-                         const std::vector<std::string>& environment = {},
-                         unsigned limitSeconds = 0) {
-  Result result;
-  std::filesystem::path out = workDir / ".stdout", err = workDir / ".stderr";
-  pid_t child = fork();
-  if (child == 0) {
+// A program started by LaunchProgram and not yet waited for.
+struct Launched {
+  pid_t Pid = -1;
+  std::filesystem::path Out, Err;
+};
+
+// Starts `args` in `workDir` with ZORVITES_DATA unset, then the NAME=value
+// pairs of `environment` set; stdout and stderr go to files. A run still going
+// after `limitSeconds` (0: no limit) is killed.
+inline Launched LaunchProgram(const std::vector<std::string>& args,
+                              const std::filesystem::path& workDir,
+                              const std::vector<std::string>& environment = {},
+                              unsigned limitSeconds = 0) {
+  Launched launched{-1, workDir / ".stdout", workDir / ".stderr"};
+  launched.Pid = fork();
+  if (launched.Pid == 0) {
     if (chdir(workDir.c_str()) != 0) _exit(126);
     unsetenv("ZORVITES_DATA");
     for (const std::string& pair : environment) putenv(strdup(pair.c_str()));
-    if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(126);
+    if (!freopen(launched.Out.c_str(), "w", stdout) || !freopen(launched.Err.c_str(), "w", stderr))
+      _exit(126);
     std::vector<char*> argv;
     std::string exe = ZORVITES_EXE;
     argv.push_back(exe.data());
@@ -77,15 +84,29 @@ inline Result RunProgram(const std::vector<std::string>& args, const std::filesy
     execv(exe.c_str(), argv.data());
     _exit(127);
   }
+  return launched;
+}
+
+// Waits for a launched program to end; its stdout and stderr are kept. A
+// program killed by a signal counts as killed.
+inline Result WaitForProgram(const Launched& launched) {
+  Result result;
   int status = 0;
-  if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
+  if (launched.Pid > 0 && waitpid(launched.Pid, &status, 0) == launched.Pid && WIFEXITED(status)) {
     result.ExitStatus = WEXITSTATUS(status);
   }
-  result.Stdout = ReadFile(out);
-  result.Stderr = ReadFile(err);
-  std::filesystem::remove(out);
-  std::filesystem::remove(err);
+  result.Stdout = ReadFile(launched.Out);
+  result.Stderr = ReadFile(launched.Err);
+  std::filesystem::remove(launched.Out);
+  std::filesystem::remove(launched.Err);
   return result;
+}
+
+// Runs `args` as LaunchProgram starts them and waits for the end.
+inline Result RunProgram(const std::vector<std::string>& args, const std::filesystem::path& workDir,
+                         const std::vector<std::string>& environment = {},
+                         unsigned limitSeconds = 0) {
+  return WaitForProgram(LaunchProgram(args, workDir, environment, limitSeconds));
 }
 
 // One scripted run: the script and the options go in, the outputs come out.
@@ -104,13 +125,25 @@ struct ScriptedRun {
   // Runs `script` headless with a private settings folder and the built data;
   // `extra` options follow the standard ones.
   void Start(const std::string& script, const std::vector<std::string>& extra = {}) {
+    Launch(script, extra);
+    Finish();
+  }
+
+  // Starts the run as Start does, without waiting for it.
+  void Launch(const std::string& script, const std::vector<std::string>& extra = {}) {
     WriteFile(Dir.Path() / "script.txt", script);
     std::vector<std::string> args = {"--headless",  "--script",         "script.txt",
                                      "--state-out", "state.json",       "--events-out",
                                      "events.txt",  "--config-dir",     "config",
                                      "--data-dir",  ZORVITES_BUILD_DATA};
     args.insert(args.end(), extra.begin(), extra.end());
-    Program = RunProgram(args, Dir.Path(), Environment, LimitSeconds);
+    running_ = LaunchProgram(args, Dir.Path(), Environment, LimitSeconds);
+  }
+
+  // Waits for a launched run to end and reads what it wrote.
+  void Finish() {
+    Program = WaitForProgram(running_);
+    running_ = Launched();
     std::string state = ReadFile(StatePath());
     State = nlohmann::json::parse(state, nullptr, false);
     std::istringstream lines(ReadFile(EventsPath()));
@@ -129,6 +162,9 @@ struct ScriptedRun {
     }
     return found;
   }
+
+ private:
+  Launched running_;
 };
 
 }  // namespace headless

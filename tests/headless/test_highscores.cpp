@@ -148,6 +148,29 @@ TEST_F(HighScoreRun, AHandEditedTableIsListedInFileOrder) {
   EXPECT_EQ(Names()[1], "High");
 }
 
+// Two copies of the game on one settings folder, started together, each
+// losing a game to a high score: both entries are in the table, whichever
+// copy saved first.
+TEST(HighScoreCopies, TwoRunsOnOneSettingsFolderBothKeepTheirEntry) {
+  for (int trial = 0; trial < 4; ++trial) {
+    SCOPED_TRACE(trial);
+    headless::TempDir shared;
+    ScriptedRun runs[2];
+    const char* const names[] = {"Ann", "Bo"};
+    for (int i = 0; i < 2; ++i) {
+      std::string actions = std::string("1 dialog set 109 ") + names[i] + "\n1 dialog click 1\n";
+      runs[i].Launch(LostGame(actions), {"--config-dir", shared.Path().string()});
+    }
+    for (ScriptedRun& run : runs) {
+      run.Finish();
+      ASSERT_EQ(run.Program.ExitStatus, 0) << run.Program.Stderr;
+    }
+    std::string ini = headless::ReadFile(shared.Path() / "Zorvites.ini");
+    EXPECT_NE(ini.find("=0, Ann\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("=0, Bo\n"), std::string::npos) << ini;
+  }
+}
+
 // The state names the table's entries as JSON strings of their UTF-8; a byte
 // that is not UTF-8 is written as U+FFFD, and plain ASCII as it always was.
 TEST_F(HighScoreRun, NamesAreWrittenToTheStateAsUtf8) {

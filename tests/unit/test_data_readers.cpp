@@ -122,13 +122,11 @@ const Reader kReaders[] = {
      }},
     {"settings file",
      [](const std::string& path, dib_fixtures::RecordingBackend*) {
-       std::string text;
-       host::ProfileRead read = host::ReadProfileFile(path, &text);
-       int error = errno;
-       return std::to_string(int(read)) + " " + std::to_string(text.size()) + " " +
-              (read == host::ProfileRead::Failed ? std::to_string(error) : "");
+       std::string text, reason;
+       host::ProfileRead read = host::ReadProfileFile(path, &text, &reason);
+       return std::to_string(int(read)) + " " + std::to_string(text.size()) + " " + reason;
      },
-     Same(std::to_string(int(host::ProfileRead::Failed)) + " 0 " + std::to_string(EINVAL)),
+     Same(std::to_string(int(host::ProfileRead::Failed)) + " 0 it is a pipe, not a regular file"),
      Same(std::to_string(int(host::ProfileRead::TooLong)) + " " +
           std::to_string(host::kProfileMaxFile) + " ")},
     {"sound font, chosen",

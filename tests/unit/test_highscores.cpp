@@ -1,6 +1,12 @@
 // The high-score table: how an entry of the settings file is read, where a new
 // score goes, what is written, and the two dialogs from the first score line
 // to the table shown after the name is taken.
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -215,6 +221,135 @@ TEST_F(HighScores, AnEntryTooLongToReadIsReplacedWhenSaved) {
     EXPECT_EQ(text.find(key, first + 1), std::string::npos) << key << "twice in\n" << text;
   }
   EXPECT_EQ(Read("Scores", "High2", "?", 50), "250, New");
+}
+
+// Tables the original's reader missed, their header behind zero bytes or
+// their lines ended by CR alone: read whole, and saved again in place, with no
+// second [Scores] and every entry kept.
+TEST_F(HighScores, OldLineBreaksAndZerosBeforeTheHeaderStillReadAndSaveInPlace) {
+  std::string table = "[Scores]\n";
+  for (int i = 0; i < 10; ++i) {
+    table += "High" + std::to_string(i + 1) + "=" + std::to_string(1000 - 100 * i) + ", " +
+             std::string(1, char('A' + i)) + "\n";
+  }
+  std::string crOnly = table;
+  std::replace(crOnly.begin(), crOnly.end(), '\n', '\r');
+  const std::string zeros(1000, '\0');
+  const std::pair<const char*, std::string> files[] = {
+      {"CR only", crOnly}, {"zeros first", zeros + table}, {"both", zeros + crOnly}};
+  for (const auto& [name, text] : files) {
+    SCOPED_TRACE(name);
+    Put(text);
+    LoadScores();
+    EXPECT_EQ(NameList(),
+              (std::vector<std::string>{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}));
+    char newcomer[] = "New";
+    AddHigh(newcomer, 850);
+    std::string saved = Take();
+    EXPECT_EQ(saved.find("[Scores]"), saved.rfind("[Scores]")) << "a second section";
+    EXPECT_EQ(saved.compare(0, text.find('['), text, 0, text.find('[')), 0) << "zeros kept";
+    if (text.find('\n') == std::string::npos) {
+      EXPECT_EQ(saved.find('\n'), std::string::npos) << "the file's own breaks kept";
+    }
+    LoadScores();
+    EXPECT_EQ(NameList(),
+              (std::vector<std::string>{"A", "B", "New", "C", "D", "E", "F", "G", "H", "I"}));
+  }
+}
+
+// A zero byte inside a name reads as a blank: the name keeps its length, and
+// a save writes it whole instead of cutting it at the zero.
+TEST_F(HighScores, AZeroByteInANameReadsAsABlankAndTheNameIsSavedWhole) {
+  Put(std::string("[Scores]\nHigh1=100, Na\0me1\n", 27));
+  LoadScores();
+  EXPECT_EQ(Scores[0], 100);
+  EXPECT_STREQ(Names[0], "Na me1");
+  char top[] = "Top";
+  AddHigh(top, 200);
+  EXPECT_EQ(Read("Scores", "High2", "?", 50), "100, Na me1");
+}
+
+// A disk too full for the new table (a file may grow no larger than it is):
+// the save fails as one, the file stays exactly as it was, the player is told
+// once with the lock already let go, and the next read finds the old table.
+TEST_F(HighScores, AFullDiskLeavesTheTableAsItWas) {
+  PutFullTable();
+  const std::string before = Take();
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = {before.size(), before.size()};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    int boxes = 0;
+    bool lockFree = false;
+    backend_->BoxReader = [&](const std::string& text) {
+      boxes += text.find("File too large") != std::string::npos ? 1 : 100;
+      lockFree = LockIsFree();
+    };
+    LoadScores();
+    char newcomer[] = "Newcomer";  // longer than the tenth's "J": the file must grow
+    AddHigh(newcomer, 850);
+    host::EndProfileStretch();
+    LoadScores();
+    bool reread = std::string(Names[2]) == "C" && std::string(Names[9]) == "J";
+    _exit(boxes == 1 && lockFree && reread ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(Take(), before);
+}
+
+constexpr int kRaceEntries = 40;
+
+// The scores the copy `copy` adds, in a jumbled order: the two copies' scores
+// are all different, and all above the table they start from.
+int RaceScore(int copy, int i) { return 100 + 2 * ((i * 7 + copy * 3) % kRaceEntries) + copy; }
+
+// A copy of the game: it reads the table at its start, then adds its entries,
+// each saved as the New High Score dialog saves it, between two waits.
+[[noreturn]] void AddEntries(int copy, int startFd) {
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  LoadScores();
+  host::EndProfileStretch();
+  char go;
+  if (read(startFd, &go, 1) != 1) _exit(2);
+  for (int i = 0; i < kRaceEntries; ++i) {
+    std::string name = std::to_string(RaceScore(copy, i));
+    AddHigh(name.data(), RaceScore(copy, i));
+    host::EndProfileStretch();
+  }
+  _exit(0);
+}
+
+// Two copies adding entries at once: every entry either is in the final
+// table or was pushed out by better ones.
+TEST_F(HighScores, TwoCopiesAddingEntriesAtOnceLoseNone) {
+  std::vector<std::string> start;
+  for (int i = 0; i < 10; ++i) start.push_back(std::to_string(50 - 5 * i) + ", old");
+  PutTable(start);
+  int go[2];
+  ASSERT_EQ(pipe(go), 0);
+  pid_t children[2];
+  for (int copy = 0; copy < 2; ++copy) {
+    children[copy] = fork();
+    ASSERT_GE(children[copy], 0);
+    if (children[copy] == 0) AddEntries(copy, go[0]);
+  }
+  ASSERT_EQ(write(go[1], "gg", 2), 2);
+  close(go[0]);
+  close(go[1]);
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  LoadScores();
+  std::vector<int> expected;  // the ten best of all: 179 down to 170
+  for (int score = 179; score >= 170; --score) expected.push_back(score);
+  EXPECT_EQ(std::vector<int>(Scores, Scores + 10), expected);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(Names[i], std::to_string(Scores[i]));
 }
 
 // The player of the two dialogs: a name typed, then closed by `close`; the

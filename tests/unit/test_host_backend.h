@@ -21,6 +21,8 @@ class TestBackend : public host::Backend {
   // What the player does in an open dialog; by default nothing (the dialog is
   // then ended with 0).
   std::function<void(host::DialogRun&)> Player;
+  // Called while a message box is shown, with its text; by default nothing.
+  std::function<void(const std::string&)> BoxReader;
 
   bool OpenWindow(const host::WindowSetup&) override { return true; }
   void CloseWindow() override {}
@@ -33,7 +35,9 @@ class TestBackend : public host::Backend {
     *height = 500;
   }
   void Present(const SURFACE_VIEW&, const RECT&, const RECT&) override { ++Presents; }
-  void ShowMessageBox(const char*, const char*, UINT) override {}
+  void ShowMessageBox(const char* text, const char*, UINT) override {
+    if (BoxReader) BoxReader(text);
+  }
   void Beep(UINT) override {}
   void SetScreenSaver(bool) override {}
   void RunDialog(host::DialogRun& dialog) override {

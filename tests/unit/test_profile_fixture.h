@@ -1,10 +1,15 @@
 // A settings directory of its own for each settings-file test: a fresh
 // temporary folder whose `config/` subfolder (not yet made) is the settings
 // directory, a recording backend, and helpers to put and take whole files.
+// Putting or taking a file first ends the settings service's stretch, as the
+// game's wait for its next message would.
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +18,8 @@
 
 #include "host/paths.h"
 #include "host/profile.h"
+#include "host/profile_lock.h"
+#include "host/profile_session.h"
 #include "host/profile_store.h"
 #include "test_host_backend.h"
 
@@ -27,10 +34,12 @@ class ProfileTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     root_ = pattern;
     config_ = root_ / "config";
+    host::EndProfileStretch();
     host::SettleConfigDir(config_.string());
     host::ResetProfileWriteNotice();
   }
   void TearDown() override {
+    host::EndProfileStretch();
     host::SettleConfigDir("");
     fs::remove_all(root_);
   }
@@ -38,16 +47,41 @@ class ProfileTest : public ::testing::Test {
   // The settings file `name` of the settings directory.
   fs::path File(const char* name = "Zorvites.ini") const { return config_ / name; }
 
+  // Removes the settings directory with everything in it.
+  void RemoveConfig() {
+    host::EndProfileStretch();
+    fs::remove_all(config_);
+  }
+
   void Put(const std::string& content, const char* name = "Zorvites.ini") {
+    host::EndProfileStretch();
     fs::create_directories(config_);
     std::ofstream(File(name), std::ios::binary) << content;
   }
 
   static std::string Take(const fs::path& path) {
+    host::EndProfileStretch();
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   std::string Take() const { return Take(File()); }
+
+  // The file as another copy of the game would read it now: the stretch is
+  // left as it is.
+  std::string Peek() const {
+    std::ifstream in(File(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  // True when another copy of the game would get the settings lock now.
+  bool LockIsFree() const {
+    std::string lock = host::ProfileLockPath(File().string());
+    int fd = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool free = flock(fd, LOCK_EX | LOCK_NB) == 0;
+    close(fd);
+    return free;
+  }
 
   // The value of a key, read into a buffer of `size` characters.
   static std::string Read(const char* section, const char* key, const char* defaultValue = "?",

@@ -1,6 +1,6 @@
 // Reading the settings file: names without regard to case, blanks, defaults,
-// values cut to the buffer, line breaks of either kind, and lines that are not
-// sections or keys.
+// values cut to the buffer, line breaks of every kind, zero bytes, and lines
+// that are not sections or keys.
 #include "test_profile_fixture.h"
 
 namespace {
@@ -27,6 +27,9 @@ const ReadCase kReads[] = {
     {"no section", "[Settings]\nHigh1=5\n", "Scores", "High1", "Unknown"},
     {"no key", "[Scores]\nHigh2=5\n", "Scores", "High1", "Unknown"},
     {"crlf", "[Settings]\r\nJoyStick=JOY2\r\n", "Settings", "JoyStick", "JOY2"},
+    {"cr only", "[S]\rj=1\rk=2\r", "S", "k", "2"},
+    {"mixed breaks", "[S]\rj=1\r\nk=2\n", "S", "k", "2"},
+    {"cr ends a value", "[S]\rk=2\r3\r", "S", "k", "2"},
     {"no final break", "[S]\nk=v", "S", "k", "v"},
     {"first key wins", "[S]\nk=first\nk=second\n", "S", "k", "first"},
     {"first section wins", "[S]\nk=1\n[T]\n[S]\nk=2\nj=3\n", "S", "k", "1"},
@@ -46,10 +49,21 @@ const ReadCase kReads[] = {
 
 TEST_F(ProfileTest, ReadsValuesWithProfileRules) {
   for (const ReadCase& c : kReads) {
-    fs::remove_all(config_);
+    RemoveConfig();
     if (c.Content) Put(c.Content);
     EXPECT_EQ(Read(c.Section, c.Key, "Unknown"), c.Expected) << c.Name;
   }
+}
+
+// Zero bytes count as blanks around headers, names and values; inside a value
+// each reads as a blank.
+TEST_F(ProfileTest, ZeroBytesReadAsBlanks) {
+  using namespace std::string_literals;
+  Put(std::string(1000, '\0') +
+      "[Scores]\0\n\0High1\0=\0"
+      "100, Na\0me1\0\n"s);
+  EXPECT_EQ(Read("Scores", "High1"), "100, Na me1");
+  EXPECT_EQ(Read("Scores", "High1", "?", 9), "100, Na ");
 }
 
 TEST_F(ProfileTest, ValuesAreCutToTheBuffer) {

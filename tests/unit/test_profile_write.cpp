@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
+#include "host/profile_text.h"
 #include "test_profile_fixture.h"
 
 namespace {
@@ -61,6 +63,10 @@ const WriteCase kWrites[] = {
     {"no final break", "[A]\nx=1", {{"A", "y", "2"}}, "[A]\nx=1\ny=2\n"},
     {"no final break, new section", "[A]\nx=1", {{"B", "y", "2"}}, "[A]\nx=1\n\n[B]\ny=2\n"},
     {"lone CR at the end", "[A]\r\nx=1\r", {{"A", "y", "2"}}, "[A]\r\nx=1\r\ny=2\r\n"},
+    {"cr only kept",
+     "[A]\rx=1\r\r[B]\ry=2",
+     {{"A", "x", "9"}, {"A", "z", "3"}, {"B", "w", "4"}, {"C", "v", "5"}},
+     "[A]\rx=9\rz=3\r\r[B]\ry=2\rw=4\r\r[C]\rv=5\r"},
     {"odd lines kept",
      "junk\n[A]\n[broken\n\tx = 1\n",
      {{"A", "x", "2"}, {"A", "n", "3"}},
@@ -93,7 +99,7 @@ const WriteCase kWrites[] = {
 
 TEST_F(ProfileTest, WritesChangeOnlyWhatTheyName) {
   for (const WriteCase& c : kWrites) {
-    fs::remove_all(config_);
+    RemoveConfig();
     if (c.Before) Put(c.Before);
     for (const Change& change : c.Changes) {
       EXPECT_TRUE(
@@ -163,6 +169,7 @@ TEST_F(ProfileTest, FailedWritesAreToldOnce) {
   host::SettleConfigDir((root_ / "plain-file" / "zorvites").string());
   EXPECT_FALSE(WritePrivateProfileStringA("Scores", "High1", "5, A", "Zorvites.ini"));
   EXPECT_FALSE(WritePrivateProfileStringA("Scores", "High2", "4, B", "Zorvites.ini"));
+  host::EndProfileStretch();
   std::string box;
   EXPECT_EQ(MessageBoxes(*backend_, &box), 1);
   EXPECT_NE(box.find("msgbox Zorvites | "), std::string::npos) << box;
@@ -185,9 +192,88 @@ TEST_F(ProfileTest, RefusedWritesLeaveEverythingAlone) {
   EXPECT_FALSE(
       WritePrivateProfileStringA("S", "k", std::string(5000, 'v').c_str(), "Zorvites.ini"));
   EXPECT_EQ(Take(), "[S]\nk=1\n");
-  EXPECT_TRUE(fs::is_empty(config_ / "sub"));
+  // Nothing but the lock, which every copy of the game shares and keeps.
+  EXPECT_EQ(std::distance(fs::directory_iterator(config_ / "sub"), fs::directory_iterator()), 1);
+  EXPECT_TRUE(fs::exists(config_ / "sub" / ".Zorvites.ini.lock"));
   std::string box;
   EXPECT_EQ(MessageBoxes(*backend_, &box), 1);
+}
+
+// A header behind zero bytes is the section the reader finds, so it is the
+// one a write changes; the zeros stay as they were.
+TEST_F(ProfileTest, WritesFindTheHeaderBehindZeroBytes) {
+  const std::string zeros(1000, '\0');
+  Put(zeros + "[Scores]\nHigh1=5, A\n" + std::string("\0\0\n", 3));
+  ASSERT_TRUE(WritePrivateProfileStringA("Scores", "High1", "9, B", "Zorvites.ini"));
+  ASSERT_TRUE(WritePrivateProfileStringA("Scores", "High2", "8, C", "Zorvites.ini"));
+  EXPECT_EQ(Take(), zeros + "[Scores]\nHigh1=9, B\nHigh2=8, C\n" + std::string("\0\0\n", 3));
+}
+
+// Whatever a damaged file holds, a write changes the section the reader
+// finds, or adds one only where the reader finds none: every key written
+// reads back as written, and every other key reads as before.
+TEST_F(ProfileTest, EveryKeyWrittenIntoADamagedFileReadsBack) {
+  using namespace std::string_literals;
+  const std::string zeros(1000, '\0');
+  const std::string damaged[] = {
+      "",
+      "[Scores]\rHigh1=5, A\rHigh2=4, B\r",
+      "[Scores]\r\nHigh1=5, A\rHigh2=4, B\n\r",
+      zeros + "[Scores]\nHigh1=5, A\n",
+      "\xEF\xBB\xBF\0[Scores]\0\r\0High1\0=5, A\0"s,
+      "[Scores\nHigh1=5, A\n[Scores]\nHigh2=4, B\n[Scores]\nHigh1=3, C\n",
+      "High1=orphan\n\r[ scores ]  ; note\n  high1 = 5, A \r",
+      "[Scores]\nHigh1=" + std::string(5000, 'x') + "\rHigh2=4, B\r",
+      "[" + std::string(5000, '\0') + "Scores]\nHigh1=5, A\n",
+      "\r\r\n\n[Settings]\rJoyStick=JOY1\r[Scores]\r",
+  };
+  const std::pair<const char*, const char*> keys[] = {
+      {"Scores", "High1"},      {"Scores", "High2"},     {"Scores", "High10"},
+      {"Settings", "JoyStick"}, {"Video", "Fullscreen"},
+  };
+  for (const std::string& text : damaged) {
+    for (const auto& [section, key] : keys) {
+      SCOPED_TRACE(::testing::PrintToString(text) + " " + section + " " + key);
+      host::ProfileEdit edit = host::ProfileEdited(text, section, key, "7, New");
+      ASSERT_EQ(edit.Problem, nullptr);
+      std::string value;
+      EXPECT_TRUE(host::ProfileFind(edit.Text, section, key, &value));
+      EXPECT_EQ(value, "7, New");
+      for (const auto& [otherSection, otherKey] : keys) {
+        if (otherSection == section && otherKey == key) continue;
+        std::string before = "<none>", after = "<none>";
+        host::ProfileFind(text, otherSection, otherKey, &before);
+        host::ProfileFind(edit.Text, otherSection, otherKey, &after);
+        EXPECT_EQ(after, before) << otherSection << " " << otherKey;
+      }
+    }
+  }
+}
+
+// A settings file that is a pipe, a device or a folder is never opened for
+// writing, and the box says what it is.
+TEST_F(ProfileTest, ASettingsFileThatIsNoFileIsToldForWhatItIs) {
+  const std::pair<std::function<void(const fs::path&)>, const char*> cases[] = {
+      {[](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); },
+       "it is a pipe, not a regular file"},
+      {[](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+       "it is a device, not a regular file"},
+      {[](const fs::path& at) { fs::create_directory(at); }, "it is a folder, not a regular file"},
+  };
+  for (const auto& [make, reason] : cases) {
+    SCOPED_TRACE(reason);
+    RemoveConfig();
+    fs::create_directories(config_);
+    make(File());
+    host::ResetProfileWriteNotice();
+    backend_->Events.clear();
+    EXPECT_EQ(Read("Scores", "High1", "Unknown"), "Unknown");
+    EXPECT_FALSE(WritePrivateProfileStringA("Scores", "High1", "5, A", "Zorvites.ini"));
+    host::EndProfileStretch();
+    std::string box;
+    EXPECT_EQ(MessageBoxes(*backend_, &box), 1);
+    EXPECT_NE(box.find(File().string() + ": " + reason + "."), std::string::npos) << box;
+  }
 }
 
 TEST_F(ProfileTest, OverlongFilesAreNeverRewritten) {
