@@ -1,7 +1,8 @@
 // The sound output's levels and blocks, on SDL's dummy driver: the loudest of
 // the game's tunes as the synthesizer renders it, plus the loudest of its
-// effects at the effect channel's volume, stays below full scale; and the
-// device mixes blocks small enough for a key to be heard within 25 ms.
+// effects at the effect channel's volume, stays below full scale; the effects
+// are held exactly as SDL_mixer's own reader held them; and the device mixes
+// blocks small enough for a key to be heard within 25 ms.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -14,8 +15,10 @@
 #include <thread>
 #include <vector>
 
+#include "host/effect_sound.h"
 #include "host/midi_file.h"
 #include "host/sdl/audio_out.h"
+#include "host/sdl/effect_samples.h"
 #include "host/sdl/midi_synth.h"
 
 namespace {
@@ -51,14 +54,25 @@ double TunePeak(const std::string& path, int rate) {
   return peak;
 }
 
-// The effect at `path` as the mixer holds it, converted to the device's format.
+const char* const kEffects[] = {"Photon.Wav", "Pop.Wav", "Splat.wav", "Explode.Wav", "Free.Wav"};
+
+// The effect at `path` as the mixer holds it: read, checked and converted to
+// the open device's format as the sound output does at its first play.
+std::vector<uint8_t> EffectAsMixed(const std::string& path) {
+  host::EffectSound sound;
+  std::string why;
+  bool missing = false;
+  EXPECT_TRUE(host::ReadEffect(path, &sound, &why, &missing)) << path << ": " << why;
+  host::sdl::MixerFormat format;
+  EXPECT_TRUE(Mix_QuerySpec(&format.Rate, &format.Format, &format.Channels));
+  std::vector<uint8_t> samples;
+  EXPECT_TRUE(host::sdl::ConvertEffect(sound, format, &samples, &why)) << path << ": " << why;
+  return samples;
+}
+
 double EffectPeak(const std::string& path) {
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-  EXPECT_NE(chunk, nullptr) << path;
-  if (!chunk) return 0;
-  double peak = Peak(reinterpret_cast<const int16_t*>(chunk->abuf), chunk->alen / 2);
-  Mix_FreeChunk(chunk);
-  return peak;
+  std::vector<uint8_t> samples = EffectAsMixed(path);
+  return Peak(reinterpret_cast<const int16_t*>(samples.data()), samples.size() / 2);
 }
 
 class AudioLevels : public testing::Test {
@@ -87,7 +101,7 @@ TEST_F(AudioLevels, TheLoudestTuneAndTheLoudestEffectTogetherStayBelowFullScale)
     tune = std::max(tune, peak);
   }
   double effect = 0;
-  for (const char* name : {"Photon.Wav", "Pop.Wav", "Splat.wav", "Explode.Wav", "Free.Wav"}) {
+  for (const char* name : kEffects) {
     double peak = EffectPeak(DataPath(name)) * Audio.EffectLevel();
     std::printf("  effect %-11s peak %.3f\n", name, peak);
     effect = std::max(effect, peak);
@@ -98,6 +112,18 @@ TEST_F(AudioLevels, TheLoudestTuneAndTheLoudestEffectTogetherStayBelowFullScale)
   // 6 dB of its level unscaled (a tune at 0.86, an effect at 0.81).
   EXPECT_GT(tune, 0.43);
   EXPECT_GT(effect, 0.40);
+}
+
+// The game's effects sound exactly as they did when SDL_mixer decoded the files
+// itself: the mixer holds the same samples, byte for byte.
+TEST_F(AudioLevels, TheGamesEffectsAreHeldAsTheMixersOwnWavReaderHeldThem) {
+  for (const char* name : kEffects) {
+    Mix_Chunk* chunk = Mix_LoadWAV(DataPath(name).c_str());
+    ASSERT_NE(chunk, nullptr) << name << ": " << Mix_GetError();
+    std::vector<uint8_t> decoded(chunk->abuf, chunk->abuf + chunk->alen);
+    Mix_FreeChunk(chunk);
+    EXPECT_TRUE(EffectAsMixed(DataPath(name)) == decoded) << name;
+  }
 }
 
 TEST_F(AudioLevels, TheDeviceMixesBlocksForAKeyToBeHeardWithin25Ms) {
