@@ -28,6 +28,7 @@ constexpr int kRealTimePriority = 10;  // below sound servers (20 and up)
 constexpr double kBeepSeconds = 0.12;
 constexpr double kBeepHz = 660.0;
 constexpr double kBeepLoudness = 0.3;
+
 void MusicHook(void* self, Uint8* stream, int bytes) {
   static_cast<AudioOut*>(self)->MixMusic(stream, bytes);
 }
