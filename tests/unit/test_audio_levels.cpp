@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -20,6 +22,7 @@
 #include "host/sdl/audio_out.h"
 #include "host/sdl/effect_samples.h"
 #include "host/sdl/midi_synth.h"
+#include "wave_writer.h"
 
 namespace {
 
@@ -114,16 +117,52 @@ TEST_F(AudioLevels, TheLoudestTuneAndTheLoudestEffectTogetherStayBelowFullScale)
   EXPECT_GT(effect, 0.40);
 }
 
-// The game's effects sound exactly as they did when SDL_mixer decoded the files
+// What SDL_mixer's own reader made of the WAV file at `path`.
+std::vector<uint8_t> MixerDecoded(const std::string& path) {
+  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  EXPECT_NE(chunk, nullptr) << path << ": " << Mix_GetError();
+  if (!chunk) return {};
+  std::vector<uint8_t> decoded(chunk->abuf, chunk->abuf + chunk->alen);
+  Mix_FreeChunk(chunk);
+  return decoded;
+}
+
+// The game's effects, and other WAV files a mod may bring in every form that
+// reader also took, sound exactly as they did when SDL_mixer read the files
 // itself: the mixer holds the same samples, byte for byte.
-TEST_F(AudioLevels, TheGamesEffectsAreHeldAsTheMixersOwnWavReaderHeldThem) {
+TEST_F(AudioLevels, EffectsAreHeldAsTheMixersOwnWavReaderHeldThem) {
   for (const char* name : kEffects) {
-    Mix_Chunk* chunk = Mix_LoadWAV(DataPath(name).c_str());
-    ASSERT_NE(chunk, nullptr) << name << ": " << Mix_GetError();
-    std::vector<uint8_t> decoded(chunk->abuf, chunk->abuf + chunk->alen);
-    Mix_FreeChunk(chunk);
-    EXPECT_TRUE(EffectAsMixed(DataPath(name)) == decoded) << name;
+    EXPECT_TRUE(EffectAsMixed(DataPath(name)) == MixerDecoded(DataPath(name))) << name;
   }
+  using wave_writer::Format;
+  using wave_writer::PlainFormat;
+  const Format forms[] = {{1, 1, 8000, 8},   {1, 2, 11025, 16}, {1, 1, 44100, 16},
+                          {1, 2, 48000, 24}, {1, 1, 96000, 32}, {3, 2, 32000, 32}};
+  std::string path = ::testing::TempDir() + "zorvites_levels_form.wav";
+  for (const Format& form : forms) {
+    SCOPED_TRACE(std::to_string(form.Tag) + " " + std::to_string(form.Channels) + " " +
+                 std::to_string(form.Rate) + " " + std::to_string(form.Bits));
+    wave_writer::Bytes samples;
+    size_t count = size_t(form.Rate / 5) * form.Channels;  // a fifth of a second
+    for (size_t i = 0; i < count; ++i) {
+      double value = 0.5 * std::sin(double(i) * 0.05);
+      if (form.Tag == 3) {
+        float narrow = float(value);
+        uint32_t bits = 0;
+        std::memcpy(&bits, &narrow, 4);
+        wave_writer::Le(samples, bits, 4);
+      } else if (form.Bits == 8) {
+        samples.push_back(uint8_t(128 + std::lround(value * 127)));
+      } else {
+        int64_t top = std::llround(value * double((int64_t(1) << (form.Bits - 1)) - 1));
+        wave_writer::Le(samples, uint64_t(top), form.Bits / 8);
+      }
+    }
+    wave_writer::Write(path, wave_writer::Riff({wave_writer::Chunk("fmt ", PlainFormat(form)),
+                                                wave_writer::Chunk("data", samples)}));
+    EXPECT_TRUE(EffectAsMixed(path) == MixerDecoded(path));
+  }
+  std::filesystem::remove(path);
 }
 
 TEST_F(AudioLevels, TheDeviceMixesBlocksForAKeyToBeHeardWithin25Ms) {
