@@ -17,6 +17,7 @@
 
 namespace host {
 
+struct EffectSound;
 struct MidiSong;
 
 // What the main window looks like when it opens.
@@ -97,7 +98,10 @@ class Backend {
   virtual void RunDialog(DialogRun& dialog) = 0;
 
   // Effects and music output. The sequencer's rules live in common code.
-  virtual void PlayEffect(const std::string& path) { (void)path; }
+  // Plays an effect the common code has read and checked (host/effect_sound.h),
+  // cutting off the one sounding. `sound` lasts until the next effect is
+  // played; a file read anew, since it changed, comes with another Serial.
+  virtual void PlayEffect(const EffectSound& sound) { (void)sound; }
   virtual void PlayDefaultBeep() {}
   virtual bool MidiAvailable() { return false; }
   // Plays `song` from `fromUs`, replacing any song playing. Returns true when

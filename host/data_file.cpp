@@ -105,6 +105,19 @@ int OpenDataFile(const std::string& path, uint64_t most, DataFileStatus* status,
   return fd;
 }
 
+DataFileIdentity IdentityOf(const std::string& path) {
+  DataFileIdentity identity;
+  struct stat info;
+  if (path.empty() || stat(path.c_str(), &info) != 0) return identity;
+  identity.Present = true;
+  identity.Device = uint64_t(info.st_dev);
+  identity.Inode = uint64_t(info.st_ino);
+  identity.Size = int64_t(info.st_size);
+  identity.ModifiedSeconds = int64_t(info.st_mtim.tv_sec);
+  identity.ModifiedNanoseconds = info.st_mtim.tv_nsec;
+  return identity;
+}
+
 DataFileStatus ReadDataFile(const std::string& path, size_t most, std::vector<uint8_t>* bytes,
                             OverLimit over) {
   return ReadInto(path, most, bytes, over);

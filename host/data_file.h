@@ -52,6 +52,26 @@ DataFileStatus ReadDataFile(const std::string& path, size_t most, std::string* b
 // folder", "a pipe", "a device" or "a socket"; null for any other type.
 const char* FileKindName(uint32_t mode);
 
+// What the file system says of a file: a file that is changed, replaced or
+// put back has another identity; a missing file is one identity of its own.
+struct DataFileIdentity {
+  bool Present = false;
+  uint64_t Device = 0;
+  uint64_t Inode = 0;
+  int64_t Size = 0;
+  int64_t ModifiedSeconds = 0;
+  long ModifiedNanoseconds = 0;
+
+  bool operator==(const DataFileIdentity& o) const {
+    return Present == o.Present && Device == o.Device && Inode == o.Inode && Size == o.Size &&
+           ModifiedSeconds == o.ModifiedSeconds && ModifiedNanoseconds == o.ModifiedNanoseconds;
+  }
+  bool operator!=(const DataFileIdentity& o) const { return !(*this == o); }
+};
+
+// The identity of the file at `path` now (a symbolic link is followed).
+DataFileIdentity IdentityOf(const std::string& path);
+
 // A short reason for a refusal, to follow "cannot read FILE: ", e.g.
 // "it is not a regular file" or "it is larger than 16 MB".
 std::string DataFileReason(const DataFileStatus& status, uint64_t most);

@@ -13,9 +13,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "host/data_file.h"
+#include "host/effect_sound.h"
 #include "host/mci.h"
 #include "host/sdl/audio_levels.h"
+#include "host/sdl/effect_samples.h"
 
 namespace host::sdl {
 
@@ -27,9 +28,6 @@ constexpr int kRealTimePriority = 10;  // below sound servers (20 and up)
 constexpr double kBeepSeconds = 0.12;
 constexpr double kBeepHz = 660.0;
 constexpr double kBeepLoudness = 0.3;
-// The largest effect file read: three minutes of CD sound, where the game's
-// own effects last a second or two.
-constexpr size_t kLargestEffect = size_t(32) << 20;
 
 void MusicHook(void* self, Uint8* stream, int bytes) {
   static_cast<AudioOut*>(self)->MixMusic(stream, bytes);
@@ -45,20 +43,6 @@ void RaiseToRealTime() {
   sched_param param{};
   param.sched_priority = std::min(kRealTimePriority, sched_get_priority_max(SCHED_RR));
   pthread_setschedparam(pthread_self(), SCHED_RR, &param);
-}
-
-// The WAV file at `path` decoded for the mixer; null when it is not a regular
-// file, is too large or is no sound the mixer reads.
-Mix_Chunk* LoadEffect(const std::string& path) {
-  std::vector<uint8_t> bytes;
-  DataFileStatus read = ReadDataFile(path, kLargestEffect, &bytes);
-  if (!read.Ok()) {
-    std::fprintf(stderr, "zorvites: cannot read the sound '%s': %s\n", path.c_str(),
-                 DataFileReason(read, kLargestEffect).c_str());
-    return nullptr;
-  }
-  SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-  return memory ? Mix_LoadWAV_RW(memory, 1) : nullptr;
 }
 
 }  // namespace
@@ -107,15 +91,37 @@ void AudioOut::MakeBeep() {
                             Uint32(beepSamples_.size() * sizeof(int16_t)));
 }
 
-void AudioOut::PlayEffect(const std::string& path) {
+// The samples of `sound` converted to the mixer's format, never handed to a
+// decoder: the common code has checked them, and bounded their rate and length.
+AudioOut::LoadedEffect AudioOut::LoadEffect(const EffectSound& sound) const {
+  LoadedEffect loaded;
+  loaded.Serial = sound.Serial;
+  MixerFormat format;
+  if (!Mix_QuerySpec(&format.Rate, &format.Format, &format.Channels)) return loaded;
+  std::string error;
+  if (!ConvertEffect(sound, format, &loaded.Samples, &error)) {
+    std::fprintf(stderr, "zorvites: cannot convert the sound '%s': %s\n", sound.Path.c_str(),
+                 error.c_str());
+    return loaded;
+  }
+  loaded.Chunk = Mix_QuickLoad_RAW(loaded.Samples.data(), Uint32(loaded.Samples.size()));
+  return loaded;
+}
+
+void AudioOut::PlayEffect(const EffectSound& sound) {
   if (!OpenDevice()) return;
-  auto found = chunks_.find(path);
-  if (found == chunks_.end()) found = chunks_.emplace(path, LoadEffect(path)).first;
-  if (!found->second) {
+  auto found = effects_.find(sound.Path);
+  if (found != effects_.end() && found->second.Serial != sound.Serial) {
+    if (found->second.Chunk) Mix_FreeChunk(found->second.Chunk);  // halts it where it sounds
+    effects_.erase(found);
+    found = effects_.end();
+  }
+  if (found == effects_.end()) found = effects_.emplace(sound.Path, LoadEffect(sound)).first;
+  if (!found->second.Chunk) {
     PlayDefaultBeep();
     return;
   }
-  Mix_PlayChannel(kEffectChannel, found->second, 0);
+  Mix_PlayChannel(kEffectChannel, found->second.Chunk, 0);
 }
 
 void AudioOut::PlayDefaultBeep() {
@@ -130,8 +136,8 @@ std::string AudioOut::EffectSounding() {
   if (!deviceOpen_ || !Mix_Playing(kEffectChannel)) return "";
   Mix_Chunk* chunk = Mix_GetChunk(kEffectChannel);
   if (chunk && chunk == beep_) return "beep";
-  for (const auto& [path, loaded] : chunks_) {
-    if (loaded && loaded == chunk) return path;
+  for (const auto& [path, loaded] : effects_) {
+    if (loaded.Chunk && loaded.Chunk == chunk) return path;
   }
   return "";
 }
@@ -186,14 +192,14 @@ void AudioOut::Close() {
     Mix_HookMusic(nullptr, nullptr);
     Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
-    for (auto& entry : chunks_) {
-      if (entry.second) Mix_FreeChunk(entry.second);
+    for (auto& entry : effects_) {
+      if (entry.second.Chunk) Mix_FreeChunk(entry.second.Chunk);
     }
     if (beep_) Mix_FreeChunk(beep_);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
-  chunks_.clear();
+  effects_.clear();
   beep_ = nullptr;
   synth_.reset();
   deviceOpen_ = false;

@@ -15,6 +15,10 @@
 
 struct Mix_Chunk;
 
+namespace host {
+struct EffectSound;
+}
+
 namespace host::sdl {
 
 class AudioOut {
@@ -28,8 +32,10 @@ class AudioOut {
   // Opens the audio device now rather than at the first sound; true when it is
   // open. Tried once per run.
   bool OpenDevice();
-  // Plays a WAV file on the effect channel; a file that is no WAV beeps.
-  void PlayEffect(const std::string& path);
+  // Plays a checked effect on the effect channel, converted to the mixer's
+  // format at its first play (and again once its file has been read anew);
+  // one SDL cannot convert beeps.
+  void PlayEffect(const EffectSound& sound);
   void PlayDefaultBeep();
   // A synthesizer with a readable sound font could be made (once per run).
   bool MidiAvailable();
@@ -52,7 +58,16 @@ class AudioOut {
   void BlockMixed(int bytes);
 
  private:
+  // An effect as the mixer holds it: its converted samples, which the chunk
+  // plays in place, so they live as long as it does.
+  struct LoadedEffect {
+    uint64_t Serial = 0;  // the read of the file it was made from
+    std::vector<uint8_t> Samples;
+    Mix_Chunk* Chunk = nullptr;  // null: SDL could not convert it
+  };
+
   void MakeBeep();
+  LoadedEffect LoadEffect(const EffectSound& sound) const;
 
   bool noMidi_;
   bool triedDevice_ = false;
@@ -60,7 +75,7 @@ class AudioOut {
   bool triedSynth_ = false;
   bool synthReady_ = false;
   std::unique_ptr<MidiSynth> synth_;
-  std::map<std::string, Mix_Chunk*> chunks_;  // null: the file is no WAV
+  std::map<std::string, LoadedEffect> effects_;  // by path
   std::vector<int16_t> beepSamples_;
   Mix_Chunk* beep_ = nullptr;
   AudioTiming timing_;

@@ -125,7 +125,7 @@ class SdlBackend final : public Backend {
     return StartDetached(command.Path, command.Argv);
   }
   void RunDialog(DialogRun& dialog) override;
-  void PlayEffect(const std::string& path) override { audio_.PlayEffect(path); }
+  void PlayEffect(const EffectSound& sound) override { audio_.PlayEffect(sound); }
   void PlayDefaultBeep() override { audio_.PlayDefaultBeep(); }
   bool MidiAvailable() override { return audio_.MidiAvailable(); }
   bool StartMusic(std::shared_ptr<const MidiSong> song, uint64_t fromUs, uint64_t playId) override {

@@ -1,22 +1,28 @@
 // The sound output's levels and blocks, on SDL's dummy driver: the loudest of
 // the game's tunes as the synthesizer renders it, plus the loudest of its
-// effects at the effect channel's volume, stays below full scale; and the
-// device mixes blocks small enough for a key to be heard within 25 ms.
+// effects at the effect channel's volume, stays below full scale; the effects
+// are held exactly as SDL_mixer's own reader held them; and the device mixes
+// blocks small enough for a key to be heard within 25 ms.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "host/effect_sound.h"
 #include "host/midi_file.h"
 #include "host/sdl/audio_out.h"
+#include "host/sdl/effect_samples.h"
 #include "host/sdl/midi_synth.h"
+#include "wave_writer.h"
 
 namespace {
 
@@ -51,14 +57,25 @@ double TunePeak(const std::string& path, int rate) {
   return peak;
 }
 
-// The effect at `path` as the mixer holds it, converted to the device's format.
+const char* const kEffects[] = {"Photon.Wav", "Pop.Wav", "Splat.wav", "Explode.Wav", "Free.Wav"};
+
+// The effect at `path` as the mixer holds it: read, checked and converted to
+// the open device's format as the sound output does at its first play.
+std::vector<uint8_t> EffectAsMixed(const std::string& path) {
+  host::EffectSound sound;
+  std::string why;
+  bool missing = false;
+  EXPECT_TRUE(host::ReadEffect(path, &sound, &why, &missing)) << path << ": " << why;
+  host::sdl::MixerFormat format;
+  EXPECT_TRUE(Mix_QuerySpec(&format.Rate, &format.Format, &format.Channels));
+  std::vector<uint8_t> samples;
+  EXPECT_TRUE(host::sdl::ConvertEffect(sound, format, &samples, &why)) << path << ": " << why;
+  return samples;
+}
+
 double EffectPeak(const std::string& path) {
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-  EXPECT_NE(chunk, nullptr) << path;
-  if (!chunk) return 0;
-  double peak = Peak(reinterpret_cast<const int16_t*>(chunk->abuf), chunk->alen / 2);
-  Mix_FreeChunk(chunk);
-  return peak;
+  std::vector<uint8_t> samples = EffectAsMixed(path);
+  return Peak(reinterpret_cast<const int16_t*>(samples.data()), samples.size() / 2);
 }
 
 class AudioLevels : public testing::Test {
@@ -87,7 +104,7 @@ TEST_F(AudioLevels, TheLoudestTuneAndTheLoudestEffectTogetherStayBelowFullScale)
     tune = std::max(tune, peak);
   }
   double effect = 0;
-  for (const char* name : {"Photon.Wav", "Pop.Wav", "Splat.wav", "Explode.Wav", "Free.Wav"}) {
+  for (const char* name : kEffects) {
     double peak = EffectPeak(DataPath(name)) * Audio.EffectLevel();
     std::printf("  effect %-11s peak %.3f\n", name, peak);
     effect = std::max(effect, peak);
@@ -98,6 +115,54 @@ TEST_F(AudioLevels, TheLoudestTuneAndTheLoudestEffectTogetherStayBelowFullScale)
   // 6 dB of its level unscaled (a tune at 0.86, an effect at 0.81).
   EXPECT_GT(tune, 0.43);
   EXPECT_GT(effect, 0.40);
+}
+
+// What SDL_mixer's own reader made of the WAV file at `path`.
+std::vector<uint8_t> MixerDecoded(const std::string& path) {
+  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  EXPECT_NE(chunk, nullptr) << path << ": " << Mix_GetError();
+  if (!chunk) return {};
+  std::vector<uint8_t> decoded(chunk->abuf, chunk->abuf + chunk->alen);
+  Mix_FreeChunk(chunk);
+  return decoded;
+}
+
+// The game's effects, and other WAV files a mod may bring in every form that
+// reader also took, sound exactly as they did when SDL_mixer read the files
+// itself: the mixer holds the same samples, byte for byte.
+TEST_F(AudioLevels, EffectsAreHeldAsTheMixersOwnWavReaderHeldThem) {
+  for (const char* name : kEffects) {
+    EXPECT_TRUE(EffectAsMixed(DataPath(name)) == MixerDecoded(DataPath(name))) << name;
+  }
+  using wave_writer::Format;
+  using wave_writer::PlainFormat;
+  const Format forms[] = {{1, 1, 8000, 8},   {1, 2, 11025, 16}, {1, 1, 44100, 16},
+                          {1, 2, 48000, 24}, {1, 1, 96000, 32}, {3, 2, 32000, 32}};
+  std::string path = ::testing::TempDir() + "zorvites_levels_form.wav";
+  for (const Format& form : forms) {
+    SCOPED_TRACE(std::to_string(form.Tag) + " " + std::to_string(form.Channels) + " " +
+                 std::to_string(form.Rate) + " " + std::to_string(form.Bits));
+    wave_writer::Bytes samples;
+    size_t count = size_t(form.Rate / 5) * form.Channels;  // a fifth of a second
+    for (size_t i = 0; i < count; ++i) {
+      double value = 0.5 * std::sin(double(i) * 0.05);
+      if (form.Tag == 3) {
+        float narrow = float(value);
+        uint32_t bits = 0;
+        std::memcpy(&bits, &narrow, 4);
+        wave_writer::Le(samples, bits, 4);
+      } else if (form.Bits == 8) {
+        samples.push_back(uint8_t(128 + std::lround(value * 127)));
+      } else {
+        int64_t top = std::llround(value * double((int64_t(1) << (form.Bits - 1)) - 1));
+        wave_writer::Le(samples, uint64_t(top), form.Bits / 8);
+      }
+    }
+    wave_writer::Write(path, wave_writer::Riff({wave_writer::Chunk("fmt ", PlainFormat(form)),
+                                                wave_writer::Chunk("data", samples)}));
+    EXPECT_TRUE(EffectAsMixed(path) == MixerDecoded(path));
+  }
+  std::filesystem::remove(path);
 }
 
 TEST_F(AudioLevels, TheDeviceMixesBlocksForAKeyToBeHeardWithin25Ms) {

@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <thread>
 
+#include "host/effect_sound.h"
 #include "host/midi_file.h"
 #include "host/sdl/audio_out.h"
 #include "unit/test_mci_fixture.h"
+#include "wave_writer.h"
 
 namespace {
 
@@ -29,40 +31,9 @@ class AudioBackend : public mci_test::MusicBackend {
     return Audio.StartMusic(std::move(song), fromUs, playId);
   }
   void StopMusic() override { Audio.StopMusic(); }
-  void PlayEffect(const std::string& path) override { Audio.PlayEffect(path); }
+  void PlayEffect(const host::EffectSound& sound) override { Audio.PlayEffect(sound); }
   void PlayDefaultBeep() override { Audio.PlayDefaultBeep(); }
 };
-
-// A mono 16-bit WAV of a tone.
-void WriteWav(const std::filesystem::path& path, double seconds, double hz) {
-  const uint32_t rate = 22050;
-  uint32_t frames = uint32_t(rate * seconds);
-  midi_writer::Bytes out;
-  auto u32 = [&](uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
-  };
-  auto u16 = [&](uint32_t v) {
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-  };
-  auto text = [&](const char* t) { out.insert(out.end(), t, t + 4); };
-  text("RIFF");
-  u32(36 + frames * 2);
-  text("WAVE");
-  text("fmt ");
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(rate);
-  u32(rate * 2);
-  u16(2);
-  u16(16);
-  text("data");
-  u32(frames * 2);
-  for (uint32_t i = 0; i < frames; ++i)
-    u16(uint16_t(int16_t(8000 * std::sin(i * hz * 6.2832 / rate))));
-  midi_writer::Write(path, out);
-}
 
 class RealAudio : public mci_test::Sequencer {
  protected:
@@ -145,8 +116,8 @@ TEST_F(RealAudio, StopAndCloseReportAbortedAndNeverSuccess) {
 }
 
 TEST_F(RealAudio, ANewEffectCutsOffTheOneSoundingAndTheMusicGoesOn) {
-  WriteWav(Dir / "Photon.Wav", 1.0, 440);
-  WriteWav(Dir / "Pop.Wav", 1.0, 660);
+  wave_writer::Write(Dir / "Photon.Wav", wave_writer::Tone(1.0, 440));
+  wave_writer::Write(Dir / "Pop.Wav", wave_writer::Tone(1.0, 660));
   midi_writer::Write(Dir / "Bad.Wav", {'R', 'I', 'F', 'F', 1, 2, 3});
   MCIDEVICEID device = Open(Tune("tune.mid", 400));
   auto start = Clock::now();
@@ -168,6 +139,62 @@ TEST_F(RealAudio, ANewEffectCutsOffTheOneSoundingAndTheMusicGoesOn) {
   EXPECT_NEAR(ms, DeviceMs(400.0), 50.0);
 }
 
+// Files in place of the game's effects that are no sound it plays, among them
+// those SDL_mixer's own reader decoded into gigabytes: each is told once in a
+// box naming it and beeps at every play, and the other effects play on.
+TEST_F(RealAudio, AnEffectThatCannotBePlayedIsToldOnceAndBeeps) {
+  using wave_writer::Format;
+  wave_writer::Bytes ogg = {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0, 0, 0};
+  ogg.resize(4096, 0);
+  struct Case {
+    const char* Name;
+    wave_writer::Bytes File;
+    const char* Why;
+  };
+  const Case cases[] = {
+      {"Photon.Wav", ogg, "it is not a WAV file"},
+      {"Pop.Wav", wave_writer::Wav(Format{1, 1, 1, 8}, 4000),
+       "its sample rate, 1 Hz, is outside 1000 to 384000 Hz"},
+      {"Splat.wav", wave_writer::Wav(Format{1, 1, 4000, 8}, 31 * 4000),
+       "it lasts longer than 30 seconds"},
+      {"Free.Wav", wave_writer::Wav(Format{2, 1, 22050, 4, 256}, 16),
+       "its samples are compressed (format 2)"},
+  };
+  std::vector<std::string> expected;
+  for (const Case& c : cases) {
+    wave_writer::Write(Dir / c.Name, c.File);
+    expected.push_back(std::string("msgbox Zorvites | The sound file \"") + c.Name +
+                       "\" cannot be played: " + c.Why + ".");
+  }
+  wave_writer::Write(Dir / "Explode.Wav", wave_writer::Tone(0.5, 440));
+  for (int round = 0; round < 3; ++round) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.Name) + " round " + std::to_string(round));
+      EXPECT_FALSE(sndPlaySoundA(c.Name, SND_ASYNC));
+      EXPECT_EQ(Audio->Audio.EffectSounding(), "beep");
+      EXPECT_TRUE(sndPlaySoundA("Explode.Wav", SND_ASYNC));
+      EXPECT_EQ(Audio->Audio.EffectSounding(), "Explode.Wav");
+    }
+  }
+  // A file that changes is read anew: mended, it plays; damaged, it is told.
+  wave_writer::Write(Dir / "Photon.Wav", wave_writer::Tone(0.5, 880));
+  EXPECT_TRUE(sndPlaySoundA("Photon.Wav", SND_ASYNC));
+  EXPECT_EQ(Audio->Audio.EffectSounding(), "Photon.Wav");
+  wave_writer::Write(Dir / "Explode.Wav", ogg);
+  EXPECT_FALSE(sndPlaySoundA("Explode.Wav", SND_ASYNC));
+  EXPECT_EQ(Audio->Audio.EffectSounding(), "beep");
+  expected.push_back(
+      "msgbox Zorvites | The sound file \"Explode.Wav\" cannot be played: it is not a WAV file.");
+  wave_writer::Write(Dir / "Explode.Wav", wave_writer::Tone(0.25, 220));
+  EXPECT_TRUE(sndPlaySoundA("Explode.Wav", SND_ASYNC));
+  EXPECT_EQ(Audio->Audio.EffectSounding(), "Explode.Wav");
+  std::vector<std::string> boxes;
+  for (const std::string& event : Audio->Events) {
+    if (event.rfind("msgbox ", 0) == 0) boxes.push_back(event);
+  }
+  EXPECT_EQ(boxes, expected);
+}
+
 // With no audio device the synthesizer still counts as a MIDI device; its plays
 // are left to the clock, and effects are silent.
 TEST(AudioOut, WithoutAnAudioDeviceMusicIsTimedByTheClock) {
@@ -180,7 +207,9 @@ TEST(AudioOut, WithoutAnAudioDeviceMusicIsTimedByTheClock) {
     EXPECT_FALSE(audio.DeviceOpen());
     auto song = std::make_shared<host::MidiSong>();
     EXPECT_FALSE(audio.StartMusic(song, 0, 1));
-    audio.PlayEffect("/nonexistent.wav");
+    host::EffectSound sound;
+    sound.Path = "/nonexistent.wav";
+    audio.PlayEffect(sound);
     audio.PlayDefaultBeep();
     EXPECT_EQ(audio.EffectSounding(), "");
     EXPECT_FALSE(host::sdl::AudioOut(true).MidiAvailable()) << "--no-midi";

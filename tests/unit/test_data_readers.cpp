@@ -17,10 +17,10 @@
 #include "host/headless/script.h"
 #include "host/mci.h"
 #include "host/midi_file.h"
+#include "host/mmsystem.h"
 #include "host/profile_store.h"
 #include "host/resource.h"
 #include "host/screenshot.h"
-#include "host/sdl/audio_out.h"
 #include "host/sdl/dialog_bitmaps.h"
 #include "host/sdl/midi_synth.h"
 #include "render3d/LOADPOLY.h"
@@ -150,13 +150,18 @@ const Reader kReaders[] = {
        return "cannot load the sound font '" + path + "': the file is larger than 2048 MB";
      }},
     {"sound effect",
-     [](const std::string& path, dib_fixtures::RecordingBackend*) {
-       setenv("SDL_AUDIODRIVER", "dummy", 1);
-       host::sdl::AudioOut audio(true);
-       audio.PlayEffect(path);
-       return audio.DeviceOpen() ? audio.EffectSounding() : "no device";
+     [](const std::string& path, dib_fixtures::RecordingBackend* backend) {
+       sndPlaySoundA(path.c_str(), SND_ASYNC);
+       return Joined(backend->Boxes);
      },
-     Same("beep"), Same("beep")},
+     [](const std::string& path) {
+       return "Zorvites | The sound file \"" + path +
+              "\" cannot be played: it is a pipe, not a file.\n";
+     },
+     [](const std::string& path) {
+       return "Zorvites | The sound file \"" + path +
+              "\" cannot be played: the file is larger than 32 MB.\n";
+     }},
     {"window icon",
      [](const std::string& path, dib_fixtures::RecordingBackend*) {
        BITMAP_RESOURCE icon{1, path.c_str(), nullptr, 0};
