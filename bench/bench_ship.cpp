@@ -1,9 +1,9 @@
 // The title's 3D ship per tick: the transform, Project and DrawObject (with its
-// bubble sort) on the game's model "Ship.3-d" from the build's data, or on a
-// generated 80-face ball when that file is missing. The aim is under 2% of the
-// 5 ms tick. Beside it, SDL_RenderGeometry on a software renderer fills the
-// same projected, shaded faces into a 500 x 500 surface: the peer ratio, once
-// against the whole tick and once against our filler alone.
+// depth sort) on the game's model "Ship.3-d" from the build's data, or on a
+// generated 80-face ball (ball_model.h) when that file is missing. The aim is
+// under 2% of the 5 ms tick. Beside it, SDL_RenderGeometry on a software
+// renderer fills the same projected, shaded faces into a 500 x 500 surface:
+// the peer ratio, once against the whole tick and once against our filler alone.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "ball_model.h"
 #include "gfx/MEMDC.h"
 #include "render3d/DRAWPOLY.h"
 #include "render3d/LOADPOLY.h"
@@ -35,55 +36,6 @@ constexpr double kAimNs = 0.02 * kTickNs;  // 2% of a tick
 constexpr float kXAngle = 3.14f;           // the title's fixed angles and distance
 constexpr float kTrans = 1500;
 constexpr int kFrames = 64;  // angles the fill benchmarks cycle through
-
-// A ball of 8 bands by 10 segments (20 triangles at the poles, 60 quads),
-// radius 1200, each face's corners clockwise as seen from outside.
-std::string BallModel() {
-  const int bands = 8, segments = 10;
-  const double radius = 1200, pi = 3.14159265358979;
-  std::vector<std::array<double, 3>> points = {{0, -radius, 0}};
-  for (int b = 1; b < bands; ++b)
-    for (int s = 0; s < segments; ++s) {
-      double lat = pi * b / bands, lon = 2 * pi * s / segments;
-      points.push_back({radius * std::sin(lat) * std::cos(lon), -radius * std::cos(lat),
-                        radius * std::sin(lat) * std::sin(lon)});
-    }
-  points.push_back({0, radius, 0});
-  auto ring = [&](int b, int s) { return 1 + (b - 1) * segments + (s % segments); };
-  std::vector<std::vector<int>> faces;
-  for (int s = 0; s < segments; ++s) {
-    faces.push_back({0, ring(1, s), ring(1, s + 1)});
-    for (int b = 1; b + 1 < bands; ++b)
-      faces.push_back({ring(b, s), ring(b + 1, s), ring(b + 1, s + 1), ring(b, s + 1)});
-    faces.push_back({ring(bands - 1, s), int(points.size()) - 1, ring(bands - 1, s + 1)});
-  }
-  std::string text = "SOLID_OBJECT_TYPE\n{\nVERTICES=" + std::to_string(points.size()) +
-                     "\nPOLYGONS=" + std::to_string(faces.size()) + "\n}\nBEGIN\n";
-  for (size_t v = 0; v < points.size(); ++v)
-    text += "VERT" + std::to_string(v) + " <" + std::to_string(std::lround(points[v][0])) + "," +
-            std::to_string(std::lround(points[v][1])) + "," +
-            std::to_string(std::lround(points[v][2])) + ">\n";
-  for (size_t f = 0; f < faces.size(); ++f) {
-    std::vector<int>& face = faces[f];
-    // Outward normal ((V0 - V1) x (V2 - V1) along the centre): clockwise from outside.
-    const auto &p0 = points[face[0]], &p1 = points[face[1]], &p2 = points[face[2]];
-    double a[3], b[3], n[3], c[3] = {0, 0, 0};
-    for (int i = 0; i < 3; ++i) {
-      a[i] = p0[i] - p1[i];
-      b[i] = p2[i] - p1[i];
-      for (int v : face) c[i] += points[v][i];
-    }
-    n[0] = a[1] * b[2] - a[2] * b[1];
-    n[1] = a[2] * b[0] - a[0] * b[2];
-    n[2] = a[0] * b[1] - a[1] * b[0];
-    if (n[0] * c[0] + n[1] * c[1] + n[2] * c[2] < 0) std::reverse(face.begin(), face.end());
-    text += "POLY" + std::to_string(f) + " " + std::to_string(face.size()) + " ";
-    for (size_t i = 0; i < face.size(); ++i) text += (i ? "," : "") + std::to_string(face[i]);
-    text += " {\nRGB " + std::to_string(60 + f * 37 % 190) + "," +
-            std::to_string(80 + f * 53 % 170) + "," + std::to_string(100 + f * 71 % 150) + "\n}\n";
-  }
-  return text + "END\n";
-}
 
 struct ObjectDeleter {
   void operator()(OBJECT* obj) const { FreeObject(obj); }
@@ -104,7 +56,7 @@ struct ShipModel {
     if (!Obj) {
       char scratch[] = "/tmp/zorvites_ball_XXXXXX";
       int fd = mkstemp(scratch);
-      std::string text = BallModel();
+      std::string text = ball_model::ModelText(ball_model::MakeBall(8, 10));
       if (fd >= 0 && write(fd, text.data(), text.size()) == ssize_t(text.size())) {
         Obj.reset(LoadObject(scratch));
         Label = "generated ball";

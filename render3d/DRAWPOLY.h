@@ -32,9 +32,11 @@ void Project(MEM_DC* Mem, OBJECT* obj, int Dist);
 // and has a normal of non-zero length.
 void DrawObject(MEM_DC* Mem, OBJECT* obj);
 
-// Bubble sort by decreasing Distance, which it recomputes as it goes (the mean
-// corner depth, truncated after every added corner; 0 for a face without
-// corners). Equal distances keep their order.
+// Orders the faces by decreasing Distance; equal distances keep their order.
+// With two faces or more, every face's Distance is first set to its mean
+// corner depth (the running sum truncated after every corner; 0 for a face
+// without corners); fewer faces are left as they are, Distance included. The
+// result is the one the original's bubble sort gave, in O(n log n) time.
 void SortPolygons(OBJECT* obj);
 
 // 1 when the face is turned away from the eye (or seen edge-on) and is to be

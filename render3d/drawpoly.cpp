@@ -56,6 +56,31 @@ bool Illumination(VECTOR* normal, float* illum) {
   return true;
 }
 
+// ---- The depth sort's scratch -------------------------------------------------
+
+// A face's place in the far-to-near order as one number: the depth, turned so
+// that a larger depth sorts first, above the face's index, so that equal
+// depths keep the order they had.
+uint64_t SortKey(int32_t depth, size_t index) {
+  const uint32_t nearness = uint32_t(depth) ^ 0x7FFFFFFFu;  // INT32_MAX gives 0, INT32_MIN ~0
+  return uint64_t(nearness) << 32 | uint64_t(index);
+}
+
+// The keys and a copy of the faces; they grow with the largest model seen.
+struct SortScratch {
+  std::vector<uint64_t> Keys;
+  std::vector<POLYGON> Faces;
+};
+
+SortScratch& Scratch(size_t count) {
+  static thread_local SortScratch scratch;
+  if (scratch.Keys.size() < count) {
+    scratch.Keys.resize(count);
+    scratch.Faces.resize(count);
+  }
+  return scratch;
+}
+
 // ---- The filler's row tables -------------------------------------------------
 
 constexpr int32_t kUnset = -32000;  // no crossing recorded in this row yet
@@ -149,22 +174,18 @@ void Project(MEM_DC* Mem, OBJECT* obj, int Dist) {
 }
 
 void SortPolygons(OBJECT* obj) {
-  if (!obj || !obj->Polygon) return;
+  if (!obj || !obj->Polygon || obj->NumPolygons < 2) return;
   POLYGON* polys = obj->Polygon;
-  bool sorted;
-  do {
-    sorted = false;
-    for (int i = 0; i + 1 < obj->NumPolygons; ++i) {
-      polys[i].Distance = Depth(polys[i]);
-      polys[i + 1].Distance = Depth(polys[i + 1]);
-      if (polys[i].Distance < polys[i + 1].Distance) {
-        POLYGON Temp = polys[i];
-        polys[i] = polys[i + 1];
-        polys[i + 1] = Temp;
-        sorted = true;
-      }
-    }
-  } while (sorted);
+  const size_t count = size_t(obj->NumPolygons);
+  SortScratch& scratch = Scratch(count);
+  for (size_t i = 0; i < count; ++i) {
+    polys[i].Distance = Depth(polys[i]);
+    scratch.Keys[i] = SortKey(polys[i].Distance, i);
+  }
+  // Keys are unique, so this order is the one a stable sort by depth gives.
+  std::sort(scratch.Keys.begin(), scratch.Keys.begin() + std::ptrdiff_t(count));
+  std::copy(polys, polys + count, scratch.Faces.begin());
+  for (size_t i = 0; i < count; ++i) polys[i] = scratch.Faces[scratch.Keys[i] & 0xFFFFFFFFu];
 }
 
 int BackfaceCull(POLYGON* Poly) {
