@@ -36,7 +36,7 @@ void DrawObject(MEM_DC* Mem, OBJECT* obj);
 // With two faces or more, every face's Distance is first set to its mean
 // corner depth (the running sum truncated after every corner; 0 for a face
 // without corners); fewer faces are left as they are, Distance included. The
-// result is the one the original's bubble sort gave, in O(n log n) time.
+// order is the one a bubble sort by Distance gives, found in O(n log n) time.
 void SortPolygons(OBJECT* obj);
 
 // 1 when the face is turned away from the eye (or seen edge-on) and is to be
