@@ -1,8 +1,9 @@
 // The MIDI sequencer's commands: open a tune file, play it with a notification
 // to a window when it ends, stop, pause, resume and close. One synthesizer
-// serves every device, so at most one device sounds at a time. A tune file that
-// was refused is not read again while it is unchanged, and the failures that
-// follow one already reported are marked as told.
+// serves every device, so at most one device sounds at a time. A tune file is
+// read and parsed once while it is unchanged, a refused one is not read again
+// until it changes, and the failures that follow one already reported are
+// marked as told.
 #include "host/mci.h"
 
 #include <strings.h>
@@ -18,6 +19,7 @@
 #include "host/midi_file.h"
 #include "host/mmsystem.h"
 #include "host/notices.h"
+#include "host/song_cache.h"
 
 namespace host {
 namespace {
@@ -167,8 +169,9 @@ bool AboutTheFile(MCIERROR error) {
   return error >= MciFileNotFound && error <= MciUnsupportedFile;
 }
 
-// Reads the tune file of an open, or answers from the refusal remembered for it.
-MCIERROR ReadTune(const char* name, MidiSong* song) {
+// The song of an open's tune file: the one read before while the file is
+// unchanged, else read now; or the refusal remembered for the file.
+MCIERROR ReadTune(const char* name, std::shared_ptr<const MidiSong>* song) {
   std::string path = HostResolveDataPath(name);
   int remembered = 0;
   MCIERROR error = MciOk;
@@ -176,7 +179,9 @@ MCIERROR ReadTune(const char* name, MidiSong* song) {
     error = remembered ? MCIERROR(remembered) : MciFileNotFound;
     gToldBefore = true;
   } else {
-    error = OpenStatus(ReadMidiFile(path, song));
+    MidiFileStatus status;
+    *song = LoadSong(path, &status);
+    error = OpenStatus(status);
     if (error) HostRefuseDataFile(name, int(error));
   }
   if (error) gFileFailure = FileFailure{error, path};
@@ -193,8 +198,8 @@ MCIERROR Open(uintptr_t flags, MCI_OPEN_PARMS* params) {
   if (!params->lpstrElementName || !*params->lpstrElementName) return MciMissingParameter;
   if (midiOutGetNumDevs() == 0) return MciNoDevice;
   if (gDevices.size() >= kMaxDevices) return MciTooManyDevices;
-  auto song = std::make_shared<MidiSong>();
-  if (MCIERROR error = ReadTune(params->lpstrElementName, song.get())) return error;
+  std::shared_ptr<const MidiSong> song;
+  if (MCIERROR error = ReadTune(params->lpstrElementName, &song)) return error;
   while (gNextDevice == 0 || gDevices.count(gNextDevice)) ++gNextDevice;
   MCIDEVICEID id = gNextDevice++;
   gDevices[id].Song = std::move(song);
@@ -370,6 +375,7 @@ void ResetSequencer() {
   if (sounding && gClock.BackendTimed) ActiveBackend().StopMusic();
   gClock = PlayClock{};
   gDevices.clear();
+  ForgetSongs();
   gFileFailure = FileFailure{};
   gOpenFailed = false;
   gToldBefore = false;

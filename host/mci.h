@@ -46,8 +46,8 @@ void MusicPlayedToEnd(uint64_t playId);
 // song's end. Called by the message queue whenever it is polled empty.
 void PollSequencer();
 
-// Stops every play and forgets every open device and the last failure (a new
-// run starts afresh).
+// Stops every play and forgets every open device, every song kept and the
+// last failure (a new run starts afresh).
 void ResetSequencer();
 
 // The sound font to load: $ZORVITES_SOUNDFONT, else the key "SoundFont" of

@@ -29,11 +29,13 @@ class MusicBackend : public testing_host::TestBackend {
   int Stops = 0;
   std::vector<uint64_t> Starts;  // play ids
   std::vector<uint64_t> StartedFrom;
+  std::vector<std::shared_ptr<const host::MidiSong>> Songs;  // as each play was handed it
 
   bool MidiAvailable() override { return Midi; }
   void Beep(UINT) override { ++Beeps; }
-  bool StartMusic(std::shared_ptr<const host::MidiSong>, uint64_t fromUs,
+  bool StartMusic(std::shared_ptr<const host::MidiSong> song, uint64_t fromUs,
                   uint64_t playId) override {
+    Songs.push_back(std::move(song));
     Starts.push_back(playId);
     StartedFrom.push_back(fromUs);
     return Timed;
