@@ -113,9 +113,9 @@ bool ReadSysex(Reader& r, uint8_t status, Parsed* out, RawEvent* event, bool* ke
   const uint8_t* bytes = r.p;
   r.p += length;
   // An 0xF7 packet continues or escapes a message: the synthesizer gets none of it.
-  *keep = status == 0xF0;
-  if (!*keep) return true;
   uint32_t body = length > 0 && bytes[length - 1] == 0xF7 ? length - 1 : length;
+  *keep = status == 0xF0 && body <= kLongestSysex;
+  if (!*keep) return true;
   event->What = Kind::Sysex;
   event->Status = 0xF0;
   event->Value = static_cast<uint32_t>(out->Sysex.size());

@@ -42,6 +42,12 @@ enum class MidiFileStatus {
 constexpr size_t kMaxMidiFileBytes = 16u << 20;
 constexpr uint64_t kMaxMidiSongUs = 24ull * 3600 * 1000000;
 
+// The longest system-exclusive message kept in a song (its bytes between 0xF0
+// and 0xF7); a longer one is left out. The synthesizer acts on short messages
+// only, the longest a tuning change of 127 keys (514 bytes): a longer one
+// would only cost memory, and the audio thread its time when it is sent.
+constexpr uint32_t kLongestSysex = 1024;
+
 // Checks `size` bytes at `data` and, when they are a playable Standard MIDI File
 // (format 0 or 1), fills `song`. Never reads outside the bytes given. `why`, when
 // not null, receives a short reason for anything but Ok.

@@ -83,6 +83,33 @@ TEST(MidiFile, SmpteDivisionAndSysexAndForeignChunks) {
   EXPECT_EQ(Bytes(song.Sysex.begin(), song.Sysex.end()), (Bytes{0x7E, 0x7F, 0x09, 0x01}));
 }
 
+// A system-exclusive message longer than the synthesizer acts on is left out
+// of the song, bytes and all; the events around it stay.
+TEST(MidiFile, ASysexLongerThanTheSynthesizerTakesIsLeftOut) {
+  for (uint32_t length : {host::kLongestSysex, host::kLongestSysex + 1}) {
+    Track track;
+    track.Event(0, {0xC0, 0x00});
+    midi_writer::Append(track.Body, midi_writer::Vlq(0));
+    track.Body.push_back(0xF0);
+    midi_writer::Append(track.Body, midi_writer::Vlq(length + 1));  // the body, then F7
+    track.Body.push_back(0x43);
+    track.Body.insert(track.Body.end(), length - 1, 0x10);
+    track.Body.push_back(0xF7);
+    track.Event(5, {0x90, 60, 90}).End(5);
+    MidiSong song;
+    ASSERT_EQ(Parse(midi_writer::File(0, 500, {track}), &song), MidiFileStatus::Ok) << length;
+    bool kept = length <= host::kLongestSysex;
+    ASSERT_EQ(song.Events.size(), kept ? 3u : 2u) << length;
+    EXPECT_EQ(song.Events.front().Status, 0xC0);
+    EXPECT_EQ(song.Events.back().Status, 0x90);
+    EXPECT_EQ(song.Sysex.size(), kept ? length : 0u);
+    if (kept) {
+      EXPECT_EQ(song.Events[1].SysexLength, length);
+    }
+    EXPECT_EQ(song.LengthUs, 10000u);
+  }
+}
+
 Bytes WithTrack(const Track& track) { return midi_writer::File(0, 96, {track}); }
 
 struct BadCase {
