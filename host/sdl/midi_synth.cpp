@@ -39,11 +39,18 @@ uint64_t MidiSynth::SampleOf(uint64_t timeUs) const {
   return (since * uint64_t(rate_) + 500000) / 1000000;
 }
 
-void MidiSynth::SendDue() {
+bool MidiSynth::SendDue(RenderBudget& budget) {
   const auto& events = song_->Events;
   while (next_ < events.size() && SampleOf(events[next_].TimeUs) <= played_) {
-    engine_->Send(*song_, events[next_++]);
+    if (budget.Sent == kMostSentPerRender || budget.Handled == kMostHandledPerRender) return false;
+    const MidiEvent& event = events[next_++];
+    ++budget.Handled;
+    // What was set before the starting point still holds: programs, controllers, bends.
+    if (event.TimeUs < fromUs_ && IsNote(event.Status)) continue;
+    engine_->Send(*song_, event);
+    ++budget.Sent;
   }
+  return true;
 }
 
 void MidiSynth::Start(std::shared_ptr<const MidiSong> song, uint64_t fromUs, uint64_t playId) {
@@ -73,10 +80,6 @@ void MidiSynth::BeginPlay() {
     endSample_ = SampleOf(std::max(song_->LengthUs, fromUs_));
   }
   engine_->Reset();
-  // What was set before the starting point still holds: programs, controllers, bends.
-  for (; next_ < song_->Events.size() && song_->Events[next_].TimeUs < fromUs_; ++next_) {
-    if (!IsNote(song_->Events[next_].Status)) engine_->Send(*song_, song_->Events[next_]);
-  }
 }
 
 void MidiSynth::Stop() {
@@ -94,19 +97,20 @@ void MidiSynth::Render(int16_t* out, int frames) {
   if (silence_ && engine_) engine_->SoundsOff();
   silence_ = false;
   if (starting_) BeginPlay();
+  RenderBudget budget;
   int done = 0;
   while (done < frames) {
     int64_t chunk = frames - done;
     if (!ended_) {
-      SendDue();
-      if (played_ >= endSample_) {
+      bool caughtUp = SendDue(budget);
+      if (played_ >= endSample_) {  // events still waiting are never sent
         ended_ = true;
         tail_ = int64_t(kTailSeconds) * rate_;
         onEnd_(playId_);
         continue;
       }
       uint64_t until = endSample_;
-      if (next_ < song_->Events.size())
+      if (caughtUp && next_ < song_->Events.size())
         until = std::min(until, SampleOf(song_->Events[next_].TimeUs));
       chunk = std::min<int64_t>(chunk, int64_t(until - played_));
     } else {
@@ -126,6 +130,11 @@ void MidiSynth::Render(int16_t* out, int frames) {
 uint64_t MidiSynth::Played() {
   std::lock_guard<std::mutex> hold(lock_);
   return played_;
+}
+
+size_t MidiSynth::EventsHandled() {
+  std::lock_guard<std::mutex> hold(lock_);
+  return next_;
 }
 
 uint64_t MidiSynth::StartDelayUs() {
