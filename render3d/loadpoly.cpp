@@ -27,6 +27,12 @@ constexpr long kMostRecords = 1L << 20;
 // The largest model file read: some two thousand times the game's own ship.
 constexpr size_t kLargestModel = size_t(16) << 20;
 
+// The count lines of a file may make, in all, at most this many times the
+// largest count it can describe (each such line makes a new zeroed array): a
+// file that names its counts again and again must not take a time that grows
+// with its size squared. A model names each count once.
+constexpr long kCountsMade = 4;
+
 struct Reader {
   const std::vector<uint8_t>* File;
   size_t At = 0;  // the next byte of the file to read
@@ -37,6 +43,9 @@ struct Reader {
   // The largest vertex or polygon count this file can describe: every
   // record needs more than one byte of it.
   long MostRecords;
+  long RecordsLeft;  // what the count lines may still make
+  // The polygons of the current array whose corners point into the vertex array.
+  long PolygonsWithCorners = 0;
 };
 
 // The next line as fgets gives it: up to and including its newline, at most
@@ -84,11 +93,12 @@ bool InRange(unsigned long number, int32_t count) {
 
 // ---- Header block ----------------------------------------------------------
 
-// True when some polygon's corners point into the vertex array.
-bool VerticesInUse(const OBJECT& obj) {
-  for (int i = 0; i < obj.NumPolygons; ++i)
-    if (obj.Polygon[i].NumVertices > 0) return true;
-  return false;
+// Takes `count` records from what the count lines may still make; false
+// when that is not enough, and then nothing is taken.
+bool TakeRecords(Reader& r, long count) {
+  if (count > r.RecordsLeft) return false;
+  r.RecordsLeft -= count;
+  return true;
 }
 
 void FreePolygons(OBJECT& obj) {
@@ -100,10 +110,11 @@ void FreePolygons(OBJECT& obj) {
 
 // A new zeroed vertex array of `count` records. A count the file cannot
 // describe is ignored, and so is a second count once polygons point into
-// the array that stands.
+// the array that stands, or one beyond what the count lines may still make.
 void SetVertexCount(Reader& r, long count) {
   OBJECT& obj = *r.Obj;
-  if (count < 0 || count > r.MostRecords || VerticesInUse(obj)) return;
+  if (count < 0 || count > r.MostRecords || r.PolygonsWithCorners > 0) return;
+  if (!TakeRecords(r, count)) return;
   VERTEX* vertices = nullptr;
   if (count > 0 && !(vertices = new (std::nothrow) VERTEX[size_t(count)]())) return;
   delete[] obj.Vertex;
@@ -111,15 +122,18 @@ void SetVertexCount(Reader& r, long count) {
   obj.NumVertices = int32_t(count);
 }
 
-// A new zeroed polygon array of `count` records in place of any earlier one.
+// A new zeroed polygon array of `count` records in place of any earlier one;
+// a count the file cannot describe, or one beyond what the count lines may
+// still make, is ignored.
 void SetPolygonCount(Reader& r, long count) {
   OBJECT& obj = *r.Obj;
-  if (count < 0 || count > r.MostRecords) return;
+  if (count < 0 || count > r.MostRecords || !TakeRecords(r, count)) return;
   POLYGON* polygons = nullptr;
   if (count > 0 && !(polygons = new (std::nothrow) POLYGON[size_t(count)]())) return;
   FreePolygons(obj);
   obj.Polygon = polygons;
   obj.NumPolygons = int32_t(count);
+  r.PolygonsWithCorners = 0;
 }
 
 void ApplyHeaderKeys(Reader& r) {
@@ -184,6 +198,7 @@ void ApplyPolygonLine(Reader& r) {
     corners[i] = &obj.Vertex[vertex];
   }
   POLYGON& poly = obj.Polygon[number];
+  r.PolygonsWithCorners += long(count > 0) - long(poly.NumVertices > 0);
   delete[] poly.Vertex;
   poly.Vertex = corners.release();
   poly.NumVertices = int32_t(count);
@@ -273,6 +288,7 @@ OBJECT* LoadObject(const char* Filename) {
   r.Obj = new OBJECT();
   r.LastPoly = ULONG_MAX;
   r.MostRecords = std::min(long(bytes.size()), kMostRecords);
+  r.RecordsLeft = kCountsMade * r.MostRecords;
   ReadModel(r);
   return r.Obj;
 }

@@ -413,6 +413,44 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"VERTICES=2\nVERTICES=4\nPOLYGONS=3\nPOLYGONS=1", 4, 1},
                       CountCase{"VERTICES=4\nVERTICES=-1", 4, 0}));
 
+// A 1000-byte file holding the header lines given: its count lines may make
+// 4000 records in all, and a line that would pass that is ignored.
+struct RepeatCase {
+  const char* Name;
+  const char* Line;  // repeated
+  int Times;
+  const char* Last;
+  int Vertices;
+  int Polygons;
+};
+
+void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.Name; }
+
+class RepeatedCounts : public ModelFile, public ::testing::WithParamInterface<RepeatCase> {};
+
+TEST_P(RepeatedCounts, MakeAtMostFourTimesTheLargestCountInAll) {
+  const RepeatCase& c = GetParam();
+  std::string text = "{\n";
+  for (int i = 0; i < c.Times; ++i) text += std::string(c.Line) + "\n";
+  text += std::string(c.Last) + "\n}\n";
+  ASSERT_LT(text.size(), 990u);
+  text += ";" + std::string(998 - text.size(), '-') + "\n";
+  ASSERT_EQ(text.size(), 1000u);
+  ObjectPtr obj = Load(text);
+  ASSERT_TRUE(obj);
+  EXPECT_EQ(obj->NumVertices, c.Vertices);
+  EXPECT_EQ(obj->NumPolygons, c.Polygons);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ModelFile, RepeatedCounts,
+    ::testing::Values(RepeatCase{"PolygonsWithin", "POLYGONS=1000", 3, "POLYGONS=2", 0, 2},
+                      RepeatCase{"PolygonsBeyond", "POLYGONS=1000", 4, "POLYGONS=2", 0, 1000},
+                      RepeatCase{"VerticesBeyond", "VERTICES=1000", 4, "VERTICES=2", 1000, 0},
+                      RepeatCase{"BothShareTheLimit", "VERTICES=1000\nPOLYGONS=1000", 2,
+                                 "VERTICES=2", 1000, 1000}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(ModelFile, ASecondVertexCountAfterPolygonsIsIgnored) {
   ObjectPtr obj = Load(
       "{\nVERTICES=4\nPOLYGONS=2\n}\nBEGIN\nVERT3 <1,2,3>\nPOLY0 3 1,2,3\nEND\n"
@@ -422,6 +460,16 @@ TEST_F(ModelFile, ASecondVertexCountAfterPolygonsIsIgnored) {
   EXPECT_EQ(Position(*obj, 3), (std::vector<float>{1, 2, 3}));
   EXPECT_EQ(Corners(*obj, 0), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(Corners(*obj, 1), (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(ModelFile, AVertexCountIsReadOnceNoPolygonHasCornersAgain) {
+  const std::string start = "{\nVERTICES=4\nPOLYGONS=2\n}\nBEGIN\nPOLY0 3 1,2,3\nPOLY1 3 0,1,2\n";
+  ObjectPtr one = Load(start + "POLY0 0\nEND\n{\nVERTICES=5\n}\n");
+  ASSERT_TRUE(one);
+  EXPECT_EQ(one->NumVertices, 4) << "polygon 1 still has corners";
+  ObjectPtr none = Load(start + "POLY0 0\nPOLY1 0\nEND\n{\nVERTICES=5\n}\n");
+  ASSERT_TRUE(none);
+  EXPECT_EQ(none->NumVertices, 5);
 }
 
 TEST_F(ModelFile, ASecondPolygonCountStartsThePolygonsAfresh) {
