@@ -110,6 +110,7 @@ DataFileIdentity IdentityOf(const std::string& path) {
   struct stat info;
   if (path.empty() || stat(path.c_str(), &info) != 0) return identity;
   identity.Present = true;
+  identity.Regular = S_ISREG(info.st_mode);
   identity.Device = uint64_t(info.st_dev);
   identity.Inode = uint64_t(info.st_ino);
   identity.Size = int64_t(info.st_size);

@@ -56,6 +56,7 @@ const char* FileKindName(uint32_t mode);
 // put back has another identity; a missing file is one identity of its own.
 struct DataFileIdentity {
   bool Present = false;
+  bool Regular = false;  // present, and a regular file
   uint64_t Device = 0;
   uint64_t Inode = 0;
   int64_t Size = 0;
@@ -63,10 +64,15 @@ struct DataFileIdentity {
   long ModifiedNanoseconds = 0;
 
   bool operator==(const DataFileIdentity& o) const {
-    return Present == o.Present && Device == o.Device && Inode == o.Inode && Size == o.Size &&
-           ModifiedSeconds == o.ModifiedSeconds && ModifiedNanoseconds == o.ModifiedNanoseconds;
+    return Present == o.Present && Regular == o.Regular && Device == o.Device && Inode == o.Inode &&
+           Size == o.Size && ModifiedSeconds == o.ModifiedSeconds &&
+           ModifiedNanoseconds == o.ModifiedNanoseconds;
   }
   bool operator!=(const DataFileIdentity& o) const { return !(*this == o); }
+  // One file (device and inode), whatever it holds now; false unless both are present.
+  bool SameFile(const DataFileIdentity& o) const {
+    return Present && o.Present && Device == o.Device && Inode == o.Inode;
+  }
 };
 
 // The identity of the file at `path` now (a symbolic link is followed).

@@ -1,20 +1,17 @@
 // Telling whether two names are one file, before either is written.
 #include "host/output_paths.h"
 
-#include <sys/stat.h>
-
 #include <climits>
 #include <cstdlib>
+
+#include "host/data_file.h"
 
 namespace host {
 
 namespace {
 
-struct FileIdentity {
-  bool Exists = false;
-  bool Comparable = false;  // a regular file, or nothing yet
-  dev_t Device = 0;
-  ino_t Inode = 0;
+struct NamedIdentity {
+  DataFileIdentity File;
   std::string Path;  // normalised
 };
 
@@ -49,24 +46,16 @@ std::string Normalised(const std::string& path) {
   return (base == "/" ? "" : base) + lexical.substr(slash);
 }
 
-FileIdentity Identify(const std::string& path) {
-  FileIdentity identity;
-  identity.Path = Normalised(path);
-  struct stat info;
-  if (stat(path.c_str(), &info) != 0) {
-    identity.Comparable = true;
-    return identity;
-  }
-  identity.Exists = true;
-  identity.Comparable = S_ISREG(info.st_mode);
-  identity.Device = info.st_dev;
-  identity.Inode = info.st_ino;
-  return identity;
+NamedIdentity Identify(const std::string& path) {
+  return NamedIdentity{IdentityOf(path), Normalised(path)};
 }
 
-bool SameFile(const FileIdentity& a, const FileIdentity& b) {
-  if (!a.Comparable || !b.Comparable || a.Exists != b.Exists) return false;
-  if (a.Exists) return a.Device == b.Device && a.Inode == b.Inode;
+// Only regular files and names yet to be made are compared.
+bool Comparable(const DataFileIdentity& file) { return !file.Present || file.Regular; }
+
+bool SameFile(const NamedIdentity& a, const NamedIdentity& b) {
+  if (!Comparable(a.File) || !Comparable(b.File) || a.File.Present != b.File.Present) return false;
+  if (a.File.Present) return a.File.SameFile(b.File);
   return a.Path == b.Path;
 }
 
@@ -74,7 +63,7 @@ bool SameFile(const FileIdentity& a, const FileIdentity& b) {
 
 std::string OutputClash(const std::vector<NamedFile>& inputs,
                         const std::vector<NamedFile>& outputs) {
-  std::vector<FileIdentity> written;
+  std::vector<NamedIdentity> written;
   for (const NamedFile& output : outputs) written.push_back(Identify(output.Path));
   for (size_t i = 0; i < outputs.size(); ++i) {
     for (const NamedFile& input : inputs) {
