@@ -2,13 +2,16 @@
 // onto it.
 #include "host/new_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace host {
@@ -18,6 +21,9 @@ namespace {
 // legal name however long the target's is.
 constexpr size_t kNameShown = 32;
 constexpr int kAttempts = 16;
+// What a temporary name adds to the target's name, before the writer's process
+// id and the random part: ".NAME.tmp-PID-RANDOM".
+const char* const kTemporaryMark = ".tmp-";
 
 // Eight random bytes as hex digits, from the kernel's generator; false when it
 // cannot be had.
@@ -43,14 +49,30 @@ bool RandomHex(std::string* hex) {
   return true;
 }
 
-// "DIR/.NAME.RANDOM.tmp" beside `path` ("DIR/NAME"), or "" without random bytes.
-std::string TemporaryName(const std::string& path) {
+// "DIR/" and ".NAME.tmp-" of `path` ("DIR/NAME"): what every temporary name for it
+// starts with.
+void TemporaryPrefix(const std::string& path, std::string* folder, std::string* prefix) {
   size_t slash = path.rfind('/');
-  std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  *folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::string hex;
+  *prefix = "." + name.substr(0, kNameShown) + kTemporaryMark;
+}
+
+// "DIR/.NAME.tmp-PID-RANDOM" beside `path`, or "" without random bytes.
+std::string TemporaryName(const std::string& path) {
+  std::string folder, prefix, hex;
   if (!RandomHex(&hex)) return "";
-  return folder + "." + name.substr(0, kNameShown) + "." + hex + ".tmp";
+  TemporaryPrefix(path, &folder, &prefix);
+  return folder + prefix + std::to_string(getpid()) + "-" + hex;
+}
+
+// True when the temporary name's process id, after the prefix, names no
+// process alive (nor this one).
+bool WriterIsGone(const char* digits) {
+  char* end = nullptr;
+  long pid = std::strtol(digits, &end, 10);
+  if (end == digits || *end != '-' || pid <= 0 || pid == getpid()) return false;
+  return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 // Opens a new temporary file for `path`; its descriptor, or -1 with errno set.
@@ -73,18 +95,16 @@ bool NewFile::Create(const std::string& path, std::string* error) {
   Discard();
   int fd = OpenTemporary(path, &temporary_);
   if (fd < 0) {
-    *error = std::strerror(errno);
     temporary_.clear();
-    return false;
+    return Abandon(errno, error);
   }
   path_ = path;
   struct stat old;
   bool keepMode = lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   if ((keepMode && fchmod(fd, old.st_mode & 0777) != 0) || !(stream_ = fdopen(fd, "wb"))) {
-    *error = std::strerror(errno);
+    int failure = errno;
     close(fd);
-    Discard();
-    return false;
+    return Abandon(failure, error);
   }
   return true;
 }
@@ -101,13 +121,16 @@ bool NewFile::Commit(std::string* error) {
   if (std::fclose(stream_) != 0 && failure == 0) failure = errno;
   stream_ = nullptr;
   if (failure == 0 && std::rename(temporary_.c_str(), path_.c_str()) != 0) failure = errno;
-  if (failure != 0) {
-    *error = std::strerror(failure);
-    Discard();
-    return false;
-  }
+  if (failure != 0) return Abandon(failure, error);
   temporary_.clear();
   return true;
+}
+
+bool NewFile::Abandon(int failure, std::string* error) {
+  Discard();
+  *error = std::strerror(failure);
+  errno = failure;
+  return false;
 }
 
 void NewFile::Discard() {
@@ -122,10 +145,22 @@ bool WriteNewFile(const std::string& path, const void* data, size_t size, std::s
   if (!file.Create(path, error)) return false;
   errno = 0;
   if (size > 0 && std::fwrite(data, 1, size, file.Stream()) != size) {
-    *error = std::strerror(errno ? errno : EIO);
-    return false;
+    return file.Abandon(errno ? errno : EIO, error);
   }
   return file.Commit(error);
+}
+
+void RemoveLeftoverFiles(const std::string& path) {
+  std::string folder, prefix;
+  TemporaryPrefix(path, &folder, &prefix);
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    if (WriterIsGone(name.c_str() + prefix.size())) unlink((folder + name).c_str());
+  }
+  closedir(dir);
 }
 
 }  // namespace host

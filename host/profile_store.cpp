@@ -2,9 +2,6 @@
 // atomic replacement through a flushed temporary file and a rename.
 #include "host/profile_store.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,13 +14,10 @@
 #include "host/data_file.h"
 #include "host/folder_flush.h"
 #include "host/host.h"
+#include "host/new_file.h"
 
 namespace host {
 namespace {
-
-// What a temporary file's name adds to the settings file's name, before the
-// process id and a counter: ".Zorvites.ini.tmp-PID-N".
-const char* const kTemporaryMark = ".tmp-";
 
 bool IsDirectory(const std::string& path) {
   struct stat info;
@@ -41,73 +35,6 @@ int ReplacedPath(const std::string& path, std::string* target) {
   if (!realpath(path.c_str(), resolved)) return errno;
   *target = resolved;
   return 0;
-}
-
-int WriteAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t written = write(fd, text.data() + done, text.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return written < 0 ? errno : EIO;
-    done += static_cast<size_t>(written);
-  }
-  return 0;
-}
-
-// Creates a new temporary file beside `target`, with the old file's mode when
-// there is one. Returns the descriptor, or -1 with errno set.
-int CreateTemporary(const std::string& directory, const std::string& base, const struct stat* old,
-                    std::string* name) {
-  static unsigned counter = 0;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    *name = directory + "/." + base + kTemporaryMark + std::to_string(getpid()) + "-" +
-            std::to_string(counter++);
-    int fd = open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd >= 0 && old && fchmod(fd, old->st_mode & 07777) != 0) {
-      int error = errno;
-      close(fd);
-      unlink(name->c_str());
-      errno = error;
-      return -1;
-    }
-    return fd;
-  }
-  errno = EEXIST;
-  return -1;
-}
-
-// Writes `text` into a new temporary file, flushed to the disk and closed.
-int WriteTemporary(const std::string& directory, const std::string& base, const struct stat* old,
-                   const std::string& text, std::string* name) {
-  int fd = CreateTemporary(directory, base, old, name);
-  if (fd < 0) return errno;
-  int error = WriteAll(fd, text);
-  if (!error && fsync(fd) != 0) error = errno;
-  if (close(fd) != 0 && !error) error = errno;
-  if (error) unlink(name->c_str());
-  return error;
-}
-
-bool ProcessIsGone(const char* digits) {
-  char* end = nullptr;
-  long pid = std::strtol(digits, &end, 10);
-  if (end == digits || *end != '-' || pid <= 0 || pid == getpid()) return false;
-  return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
-}
-
-// Removes the temporary files of `base` left in `directory` by writers that
-// were killed before their rename.
-void RemoveLeftovers(const std::string& directory, const std::string& base) {
-  DIR* dir = opendir(directory.c_str());
-  if (!dir) return;
-  std::string prefix = "." + base + kTemporaryMark;
-  while (const dirent* entry = readdir(dir)) {
-    std::string name = entry->d_name;
-    if (name.compare(0, prefix.size(), prefix) != 0) continue;
-    if (ProcessIsGone(name.c_str() + prefix.size())) unlink((directory + "/" + name).c_str());
-  }
-  closedir(dir);
 }
 
 }  // namespace
@@ -186,16 +113,10 @@ int ReplaceProfileFile(const std::string& path, const std::string& text) {
   bool hasOld = stat(target.c_str(), &old) == 0;
   if (hasOld && access(target.c_str(), W_OK) != 0) return errno;
 
-  std::string temporary;
-  if (int error = WriteTemporary(directory, base, hasOld ? &old : nullptr, text, &temporary)) {
-    return error;
-  }
-  if (rename(temporary.c_str(), target.c_str()) != 0) {
-    int error = errno;
-    unlink(temporary.c_str());
-    return error;
-  }
-  RemoveLeftovers(directory, base);
+  std::string why;
+  errno = 0;
+  if (!WriteNewFile(target, text.data(), text.size(), &why)) return errno ? errno : EIO;
+  RemoveLeftoverFiles(target);
   return FlushFolder(directory);
 }
 
