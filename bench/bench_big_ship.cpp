@@ -12,15 +12,14 @@
 #include "gfx/MEMDC.h"
 #include "render3d/DRAWPOLY.h"
 #include "render3d/MATH3D.h"
+#include "render3d/title_view.h"
 #include "tests/depth_sort_reference.h"
 
 namespace {
 
 constexpr int kSide = 500;
 constexpr double kTickNs = 5e6;  // 200 ticks per second
-constexpr float kXAngle = 3.14f;
-constexpr float kTrans = 1500;
-constexpr float kTurn = 0.02f;  // the title's turn about y per tick
+constexpr float kTurn = 0.02f;   // the title's turn about y per tick
 
 // One ball per size, made on first use and kept for the run.
 template <int Bands, int Segments>
@@ -35,12 +34,7 @@ std::string FacesLabel(const OBJECT& obj) {
 
 // Moves every vertex to the title's view at the turn `yAngle` and projects it.
 void Place(MATRIX& mat, MEM_DC& dc, OBJECT* obj, float yAngle) {
-  mat.Identity(mat.MainMatrix.ElemPtr);
-  mat.Scale(1, 1, 1);
-  mat.Rotate(kXAngle, yAngle, 0);
-  mat.Translate(0, 0, kTrans);
-  mat.Transform(obj);
-  Project(&dc, obj, 100);
+  PlaceTitleShip(&dc, &mat, obj, kTitleXAngle, yAngle, 0, kTitleTrans);
 }
 
 // The whole title tick: place, sort, shade and fill. `limitNs` is its aim.

@@ -23,6 +23,7 @@
 #include "render3d/DRAWPOLY.h"
 #include "render3d/LOADPOLY.h"
 #include "render3d/MATH3D.h"
+#include "render3d/title_view.h"
 
 #ifndef ZORVITES_BUILD_DATA
 #define ZORVITES_BUILD_DATA "data"
@@ -33,9 +34,7 @@ namespace {
 constexpr int kSide = 500;
 constexpr double kTickNs = 5e6;            // 200 ticks per second
 constexpr double kAimNs = 0.02 * kTickNs;  // 2% of a tick
-constexpr float kXAngle = 3.14f;           // the title's fixed angles and distance
-constexpr float kTrans = 1500;
-constexpr int kFrames = 64;  // angles the fill benchmarks cycle through
+constexpr int kFrames = 64;                // angles the fill benchmarks cycle through
 
 struct ObjectDeleter {
   void operator()(OBJECT* obj) const { FreeObject(obj); }
@@ -75,13 +74,7 @@ ShipModel& Ship() {
 
 // One title tick's 3D work at the given turn about y.
 void TitleTick(MATRIX& mat, MEM_DC& dc, OBJECT* obj, float yAngle) {
-  mat.Identity(mat.MainMatrix.ElemPtr);
-  mat.Scale(1, 1, 1);
-  mat.Rotate(kXAngle, yAngle, 0);
-  mat.Translate(0, 0, kTrans);
-  mat.Transform(obj);
-  Project(&dc, obj, 100);
-  DrawObject(&dc, obj);
+  DrawTitleShip(&dc, &mat, obj, kTitleXAngle, yAngle, 0, kTitleTrans);
 }
 
 // The faces one tick draws: screen corners and the shaded colour, as

@@ -13,7 +13,11 @@ constexpr int32_t kTitleTrans = 1500;  // how far beyond the eye it stands
 constexpr int kTitleDist = 100;        // the projection's distance
 
 // Builds the transform (turned about x, y and z by the angles, then pushed
-// Trans away from the eye) in Mat, moves every vertex of obj by it, projects
-// them and draws the faces over what Mem already holds.
+// Trans away from the eye) in Mat, moves every vertex of obj by it and projects
+// them.
+void PlaceTitleShip(MEM_DC* Mem, MATRIX* Mat, OBJECT* obj, float XAngle, float YAngle, float ZAngle,
+                    int32_t Trans);
+// Places the ship as PlaceTitleShip does and draws its faces over what Mem
+// already holds.
 void DrawTitleShip(MEM_DC* Mem, MATRIX* Mat, OBJECT* obj, float XAngle, float YAngle, float ZAngle,
                    int32_t Trans);

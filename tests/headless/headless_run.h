@@ -109,6 +109,19 @@ inline Result RunProgram(const std::vector<std::string>& args, const std::filesy
   return WaitForProgram(LaunchProgram(args, workDir, environment, limitSeconds));
 }
 
+// A data folder at `folder` that links every file the build made, so that a
+// test can replace one of them; returns its path.
+inline std::string LinkBuiltData(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  fs::create_directories(folder);
+  for (const auto& entry : fs::recursive_directory_iterator(ZORVITES_BUILD_DATA)) {
+    fs::path to = folder / fs::relative(entry.path(), ZORVITES_BUILD_DATA);
+    if (entry.is_directory()) fs::create_directories(to);
+    if (entry.is_regular_file()) fs::create_symlink(entry.path(), to);
+  }
+  return folder.string();
+}
+
 // One scripted run: the script and the options go in, the outputs come out.
 struct ScriptedRun {
   TempDir Dir;

@@ -23,13 +23,7 @@ enum class Odd { Pipe, Huge };
 
 // A data folder of the built files with `name` replaced by a pipe or a huge file.
 std::string MakeData(ScriptedRun& run, const std::string& name, Odd odd) {
-  fs::path data = run.Dir.Path() / "data";
-  fs::create_directories(data);
-  for (const auto& entry : fs::recursive_directory_iterator(ZORVITES_BUILD_DATA)) {
-    fs::path to = data / fs::relative(entry.path(), ZORVITES_BUILD_DATA);
-    if (entry.is_directory()) fs::create_directories(to);
-    if (entry.is_regular_file()) fs::create_symlink(entry.path(), to);
-  }
+  fs::path data = headless::LinkBuiltData(run.Dir.Path() / "data");
   fs::path odd_ = data / name;
   fs::remove(odd_);
   if (odd == Odd::Pipe) {

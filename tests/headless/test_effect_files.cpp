@@ -21,13 +21,7 @@ const char* const kTicks = "600";        // enough for dozens of shots and a few
 
 // A data folder of the built files with Photon.Wav replaced by `photon`.
 std::string MakeData(ScriptedRun& run, const wave_writer::Bytes& photon) {
-  fs::path data = run.Dir.Path() / "data";
-  fs::create_directories(data);
-  for (const auto& entry : fs::recursive_directory_iterator(ZORVITES_BUILD_DATA)) {
-    fs::path to = data / fs::relative(entry.path(), ZORVITES_BUILD_DATA);
-    if (entry.is_directory()) fs::create_directories(to);
-    if (entry.is_regular_file()) fs::create_symlink(entry.path(), to);
-  }
+  fs::path data = headless::LinkBuiltData(run.Dir.Path() / "data");
   fs::remove(data / "Photon.Wav");
   wave_writer::Write(data / "Photon.Wav", photon);
   return data.string();
