@@ -5,7 +5,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,14 +28,10 @@ const char* const kTemporaryMark = ".tmp-";
 // cannot be had.
 bool RandomHex(std::string* hex) {
   uint8_t bytes[8];
-  ssize_t got;
-  do {
-    got = getrandom(bytes, sizeof bytes, 0);
-  } while (got < 0 && errno == EINTR);
-  if (got != ssize_t(sizeof bytes)) {
+  if (getentropy(bytes, sizeof bytes) != 0) {
     int fd = open("/dev/urandom", O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    got = read(fd, bytes, sizeof bytes);
+    ssize_t got = read(fd, bytes, sizeof bytes);
     close(fd);
     if (got != ssize_t(sizeof bytes)) return false;
   }
