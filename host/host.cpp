@@ -73,14 +73,6 @@ WINDOW_BACKEND_MAKER gWindowBackend = nullptr;
 STATE_WRITER gStateWriter = nullptr;
 INVARIANT_CHECK gInvariantCheck = nullptr;
 
-std::unique_ptr<Backend> MakeWindowBackend(const HostOptions& options) {
-  if (!gWindowBackend) {
-    std::fprintf(stderr, "zorvites: this program cannot open a window; use --headless\n");
-    return nullptr;
-  }
-  return gWindowBackend(options);
-}
-
 }  // namespace
 
 Backend& ActiveBackend() {
@@ -119,11 +111,15 @@ int HostStart(const HostOptions& options) {
     return 2;
   }
 
-  // A bad script ends the run with 2, a window that cannot open with 1; either
-  // backend has said why on stderr.
+  if (!stored.Headless && !host::gWindowBackend) {
+    std::fprintf(stderr, "zorvites: this program cannot open a window; use --headless\n");
+    return 1;
+  }
+  // A bad script, or an output that cannot be made, ends the run with 2; the
+  // backend's maker has said why on stderr.
   std::unique_ptr<host::Backend> backend =
-      stored.Headless ? host::MakeHeadlessBackend(stored) : host::MakeWindowBackend(stored);
-  if (!backend) return stored.Headless ? 2 : 1;
+      stored.Headless ? host::MakeHeadlessBackend(stored) : host::gWindowBackend(stored);
+  if (!backend) return 2;
   host::SetActiveBackend(std::move(backend));
   if (!host::StartRecording(stored.Record, stored.NoMidi)) {
     host::SetActiveBackend(nullptr);
