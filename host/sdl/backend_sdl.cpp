@@ -120,7 +120,7 @@ class SdlBackend final : public Backend {
   void ViewSize(int* width, int* height) override { screen_.ViewSize(width, height); }
   void Present(const SURFACE_VIEW& src, const RECT& srcRect, const RECT& destRect) override;
   void ShowMessageBox(const char* text, const char* caption, UINT type) override;
-  void Beep(UINT type) override { beeper_.Beep(type, audio_); }
+  void Beep(UINT type) override { beeper_->Beep(type, audio_); }
   void SetScreenSaver(bool enabled) override;
   int StartProgram(const ToolCommand& command) override {
     return StartDetached(command.Path, command.Argv);
@@ -158,7 +158,7 @@ class SdlBackend final : public Backend {
   sdl::VideoMode video_;
   sdl::RunStats stats_;
   RunOutputs outputs_;  // stamped with the tick a replay of the recording shows
-  sdl::Beeper beeper_;
+  std::unique_ptr<sdl::Beeper> beeper_ = sdl::MakeBeeper();
   sdl::AudioOut audio_;
   sdl::Joysticks joysticks_{PostToQueue};
   sdl::GameControllers pads_{Post};
@@ -367,7 +367,7 @@ void SdlBackend::Present(const SURFACE_VIEW& src, const RECT& srcRect, const REC
 }
 
 void SdlBackend::ShowMessageBox(const char* text, const char* caption, UINT type) {
-  beeper_.Beep(type, audio_);
+  beeper_->Beep(type, audio_);
   const char* title = caption ? caption : "";
   const char* message = text ? text : "";
   // The box is drawn by a forked child: no thread of ours may be inside Xlib then.
@@ -375,7 +375,7 @@ void SdlBackend::ShowMessageBox(const char* text, const char* caption, UINT type
   if (screen_.IsOpen()) hold = screen_.LockUi();
   // Once the program is ending no box is shown, and one that is open ends;
   // its text still goes to stderr.
-  sdl::BoxProcessGuard guard(SecondsLeft());
+  std::unique_ptr<sdl::BoxProcessGuard> guard = sdl::GuardBoxProcess(SecondsLeft());
   bool shown =
       !Ending() && sdl::ShowMessageBoxNow(MessageBoxFlags(type), title, message, screen_.Window());
   if (!shown) std::fprintf(stderr, "%s: %s\n", title, message);
@@ -441,7 +441,7 @@ int SdlBackend::Finish(int exitCode) {
 void SdlBackend::Shutdown() {
   if (std::this_thread::get_id() != gameThread_) return;
   screen_.Close();
-  beeper_.Close();
+  beeper_->Close();
   audio_.Close();
   pads_.Stop();
   joysticks_.Stop();
