@@ -1,7 +1,6 @@
-// The backend with nothing behind it: no window, a clock that stands still at
-// 0, nothing shown or heard, and boxes and dialogs that end at once. The host
-// stands on it while no backend is chosen; test, benchmark and fuzzing hosts
-// derive from it and override only what they need. Internal to host/.
+// The backend with nothing behind it (no window, a clock standing at 0, boxes
+// and dialogs that end at once), which the host's stand-in and the test, bench
+// and fuzzing hosts derive from, overriding what they need. Internal to host/.
 #pragma once
 
 #include "host/backend.h"

@@ -1,8 +1,7 @@
 // The process of a message box: the video library draws a message box in a
 // child process it forks, and waits for that child. Here the child ends when
 // the program dies (even by SIGKILL), and the program can end it early when it
-// is asked to end (host/sdl/box_process.cpp). In the page the box is drawn by
-// the page and there is no process (host/web/box_process.cpp). Internal to host/sdl/.
+// is asked to end; a page draws its boxes itself. Internal to host/sdl/.
 #pragma once
 
 #include <memory>
