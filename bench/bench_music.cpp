@@ -15,8 +15,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "host/backend.h"
 #include "host/mci.h"
+#include "host/null/backend_null.h"
 #include "host/sdl/audio_out.h"
 #include "host/window.h"
 #include "sound/MULTIMEDIA.h"
@@ -30,24 +30,15 @@ constexpr int kWarmUpChanges = 3000;   // the heap settles within a few thousand
 constexpr double kGrowthLimitKb = 16;  // per 100 changes: allocator slack, not a leak
 
 // The real audio output behind an otherwise silent host.
-class MusicHost : public host::Backend {
+class MusicHost : public host::NullBackend {
  public:
   host::sdl::AudioOut Audio{false};
 
   bool OpenWindow(const host::WindowSetup&) override { return true; }
-  void CloseWindow() override {}
-  void PumpInput() override {}
-  void IdleUntil(DWORD) override {}
   DWORD Milliseconds() override { return SDL_GetTicks(); }
-  int64_t Seconds() override { return 0; }
-  void ViewSize(int* width, int* height) override { *width = *height = 500; }
-  void Present(const SURFACE_VIEW&, const RECT&, const RECT&) override {}
   void ShowMessageBox(const char* text, const char* caption, UINT) override {
     std::fprintf(stderr, "%s: %s\n", caption, text);
   }
-  void Beep(UINT) override {}
-  void SetScreenSaver(bool) override {}
-  void RunDialog(host::DialogRun& dialog) override { dialog.Ended = true; }
   bool MidiAvailable() override { return Audio.MidiAvailable(); }
   bool StartMusic(std::shared_ptr<const host::MidiSong> song, uint64_t fromUs,
                   uint64_t playId) override {

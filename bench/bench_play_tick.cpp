@@ -21,7 +21,7 @@
 #include "app/Zorvites.h"
 #include "app/resource.h"
 #include "app/snapshot.h"
-#include "host/backend.h"
+#include "host/null/backend_null.h"
 #include "host/window.h"
 
 namespace {
@@ -30,21 +30,12 @@ constexpr int kSide = 500;
 
 // A host whose clock stands still unless the bench moves it, and whose present
 // does nothing.
-class FrameHost : public host::Backend {
+class FrameHost : public host::NullBackend {
  public:
   DWORD Now = 1000;
   bool OpenWindow(const host::WindowSetup&) override { return true; }
-  void CloseWindow() override {}
-  void PumpInput() override {}
-  void IdleUntil(DWORD) override {}
   DWORD Milliseconds() override { return Now; }
   int64_t Seconds() override { return 1000000000; }
-  void ViewSize(int* width, int* height) override { *width = *height = kSide; }
-  void Present(const SURFACE_VIEW&, const RECT&, const RECT&) override {}
-  void ShowMessageBox(const char*, const char*, UINT) override {}
-  void Beep(UINT) override {}
-  void SetScreenSaver(bool) override {}
-  void RunDialog(host::DialogRun& dialog) override { dialog.Ended = true; }
 };
 
 // A new game with everything on screen at once, none of it touching anything

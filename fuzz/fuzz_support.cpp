@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "host/backend.h"
+#include "host/null/backend_null.h"
 #include "host/screen_context.h"
 #include "host/window.h"
 
@@ -22,20 +22,9 @@ int gMessages = 0;
 std::string gScratch;
 
 // Nothing is shown and nothing waits; message boxes are only counted.
-class SilentBackend : public host::Backend {
+class SilentBackend : public host::NullBackend {
  public:
-  bool OpenWindow(const host::WindowSetup&) override { return false; }
-  void CloseWindow() override {}
-  void PumpInput() override {}
-  void IdleUntil(DWORD) override {}
-  DWORD Milliseconds() override { return 0; }
-  int64_t Seconds() override { return 0; }
-  void ViewSize(int* width, int* height) override { *width = *height = 500; }
-  void Present(const SURFACE_VIEW&, const RECT&, const RECT&) override {}
   void ShowMessageBox(const char*, const char*, UINT) override { ++gMessages; }
-  void Beep(UINT) override {}
-  void SetScreenSaver(bool) override {}
-  void RunDialog(host::DialogRun& dialog) override { dialog.Ended = true; }
 };
 
 void RemoveScratch() { std::remove(gScratch.c_str()); }

@@ -1,6 +1,7 @@
 // The seam between the host's common code (message queue, dialogs, palettes,
 // settings file, sequencer logic) and its two backends: the real one on SDL2
-// (host/sdl/) and the scripted one (host/headless/). Internal to host/.
+// (host/sdl/) and the scripted one (host/headless/); host/null/ answers every
+// call with nothing, for hosts that need only a few. Internal to host/.
 #pragma once
 
 #include <cerrno>
@@ -132,20 +133,22 @@ class Backend {
     (void)id;
   }
 
-  // An effect worth reporting (scripted runs write them to --events-out).
+  // An effect worth reporting: the window's and the scripted backend hand it
+  // to their RunOutputs (host/run_outputs.h) for --events-out, with their tick.
   virtual void RecordEvent(const char* kind, const std::string& details) {
     (void)kind;
     (void)details;
   }
-  // Called once the program has finished: write outputs, release the platform.
+  // Called once the program has finished: finish the outputs, release the platform.
   virtual int Finish(int exitCode) { return exitCode; }
 };
 
 Backend& ActiveBackend();
 void SetActiveBackend(std::unique_ptr<Backend> backend);
 
-// Reads and checks the script; on a bad line prints `script:LINE: reason` and
-// returns null.
+// Reads and checks the script and opens the run's outputs (host/run_outputs.h);
+// on a bad line prints `script:LINE: reason`, on an output that cannot be made
+// the file's name and why, and returns null.
 std::unique_ptr<Backend> MakeHeadlessBackend(const HostOptions& options);
 
 // The main window and its queue (host/window.cpp).

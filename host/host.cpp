@@ -11,6 +11,7 @@
 
 #include "host/backend.h"
 #include "host/game_speed.h"
+#include "host/null/backend_null.h"
 #include "host/output_paths.h"
 #include "host/paths.h"
 #include "host/profile_session.h"
@@ -20,33 +21,18 @@
 namespace host {
 namespace {
 
-// Stands in until HostStart has chosen a backend (and after HostFinish): no
-// window, a real clock, dialogs that end at once with 0.
-class NoBackend : public Backend {
+// Stands in until HostStart has chosen a backend (and after HostFinish): the
+// null backend with a real clock, and boxes told on stderr.
+class NoBackend : public NullBackend {
  public:
-  bool OpenWindow(const WindowSetup&) override { return false; }
-  void CloseWindow() override {}
-  void PumpInput() override {}
-  void IdleUntil(DWORD) override {}
   DWORD Milliseconds() override {
     auto elapsed = std::chrono::steady_clock::now() - start_;
     return static_cast<DWORD>(
         std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
   }
   int64_t Seconds() override { return static_cast<int64_t>(std::time(nullptr)); }
-  void ViewSize(int* width, int* height) override {
-    *width = 500;
-    *height = 500;
-  }
-  void Present(const SURFACE_VIEW&, const RECT&, const RECT&) override {}
   void ShowMessageBox(const char* text, const char* caption, UINT) override {
     std::fprintf(stderr, "%s: %s\n", caption, text);
-  }
-  void Beep(UINT) override {}
-  void SetScreenSaver(bool) override {}
-  void RunDialog(DialogRun& dialog) override {
-    dialog.Ended = true;
-    dialog.Result = 0;
   }
 
  private:
@@ -87,14 +73,6 @@ WINDOW_BACKEND_MAKER gWindowBackend = nullptr;
 STATE_WRITER gStateWriter = nullptr;
 INVARIANT_CHECK gInvariantCheck = nullptr;
 
-std::unique_ptr<Backend> MakeWindowBackend(const HostOptions& options) {
-  if (!gWindowBackend) {
-    std::fprintf(stderr, "zorvites: this program cannot open a window; use --headless\n");
-    return nullptr;
-  }
-  return gWindowBackend(options);
-}
-
 }  // namespace
 
 Backend& ActiveBackend() {
@@ -133,11 +111,15 @@ int HostStart(const HostOptions& options) {
     return 2;
   }
 
-  // A bad script ends the run with 2, a window that cannot open with 1; either
-  // backend has said why on stderr.
+  if (!stored.Headless && !host::gWindowBackend) {
+    std::fprintf(stderr, "zorvites: this program cannot open a window; use --headless\n");
+    return 1;
+  }
+  // A bad script, or an output that cannot be made, ends the run with 2; the
+  // backend's maker has said why on stderr.
   std::unique_ptr<host::Backend> backend =
-      stored.Headless ? host::MakeHeadlessBackend(stored) : host::MakeWindowBackend(stored);
-  if (!backend) return stored.Headless ? 2 : 1;
+      stored.Headless ? host::MakeHeadlessBackend(stored) : host::gWindowBackend(stored);
+  if (!backend) return 2;
   host::SetActiveBackend(std::move(backend));
   if (!host::StartRecording(stored.Record, stored.NoMidi)) {
     host::SetActiveBackend(nullptr);

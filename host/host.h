@@ -37,7 +37,8 @@ bool HostParseCommandLine(int argc, char** argv, HostOptions* options, int* exit
 
 // Starts the backend the options name, finds and enters the data directory and
 // settles the settings directory. Returns 0, or the exit status to end with
-// (2 for a bad script, with the reason already on stderr).
+// (2 for a bad script or an output that cannot be made, with the reason
+// already on stderr).
 int HostStart(const HostOptions& options);
 
 // Writes what a scripted run reports, shuts the backend down and returns the
@@ -48,8 +49,9 @@ namespace host {
 class Backend;
 }
 
-// Opens the real window's backend, or says why on stderr and returns null. The
-// host's common code links no window system: the program installs this before
+// Makes the real window's backend with the run's outputs opened, or says why
+// on stderr and returns null (HostStart then ends the run with 2). The host's
+// common code links no window system: the program installs this before
 // HostStart, and without it only headless runs start.
 typedef std::unique_ptr<host::Backend> (*WINDOW_BACKEND_MAKER)(const HostOptions& options);
 void HostSetWindowBackend(WINDOW_BACKEND_MAKER maker);

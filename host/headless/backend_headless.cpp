@@ -1,19 +1,16 @@
 // The scripted backend: a virtual clock that moves one tick's interval per idle
 // step (5 ms at the default speed), input posted from the script, dialogs driven
-// by queued actions, and the run's outputs (events, state, last frame).
+// by queued actions, and the last frame kept for the run's outputs.
 #include <cstdio>
 #include <deque>
 #include <vector>
 
 #include "host/backend.h"
-#include "host/event_line.h"
 #include "host/game_speed.h"
 #include "host/headless/script.h"
-#include "host/output_file.h"
 #include "host/recorder.h"
-#include "host/state_file.h"
+#include "host/run_outputs.h"
 #include "host/surface_copy.h"
-#include "host/surface_png.h"
 #include "host/window.h"
 
 namespace host {
@@ -36,12 +33,8 @@ long LastTickOnTheClock(const HostOptions& options) {
 
 class HeadlessBackend : public Backend {
  public:
-  HeadlessBackend(const HostOptions& options, std::vector<ScriptCommand> commands,
-                  std::unique_ptr<OutputFile> events)
-      : options_(options),
-        commands_(std::move(commands)),
-        events_(std::move(events)),
-        stepMs_(StepMs(options)) {
+  HeadlessBackend(const HostOptions& options, std::vector<ScriptCommand> commands)
+      : options_(options), commands_(std::move(commands)), stepMs_(StepMs(options)) {
     long lastScripted = commands_.empty() ? 0 : commands_.back().Tick;
     lastTick_ = options.Ticks >= 0 ? options.Ticks : lastScripted;
     stickX_.assign(static_cast<size_t>(options.Joysticks), kStickCentre);
@@ -49,6 +42,9 @@ class HeadlessBackend : public Backend {
       if (command.Action == ScriptAction::Clock) scriptedClock_ = true;
     }
   }
+
+  // Opens the outputs the options name; false (said on stderr) when one cannot be made.
+  bool OpenOutputs() { return outputs_.Open(options_); }
 
   bool OpenWindow(const WindowSetup&) override { return true; }
   void CloseWindow() override {}
@@ -82,20 +78,17 @@ class HeadlessBackend : public Backend {
   void PostCommands();
   bool InvariantsHold();
   void EndRun();
-  bool WriteOutputs();
 
   HostOptions options_;
   std::vector<ScriptCommand> commands_;
   size_t next_ = 0;  // the first command not yet posted
   std::deque<ScriptCommand> dialogActions_;
-  std::unique_ptr<OutputFile> events_;  // null without --events-out
-  DWORD stepMs_;                        // the clock's move per idle step: one tick's interval
-  long lastTick_ = 0;                   // the run ends after this tick
-  long step_ = 0;                       // the tick whose clock is showing
-  long done_ = 0;                       // the last tick whose idle step has run
+  RunOutputs outputs_;  // stamped with the tick whose clock is showing
+  DWORD stepMs_;        // the clock's move per idle step: one tick's interval
+  long lastTick_ = 0;   // the run ends after this tick
+  long step_ = 0;       // the tick whose clock is showing
+  long done_ = 0;       // the last tick whose idle step has run
   bool ended_ = false;
-  bool outputsWritten_ = false;
-  bool outputsFailed_ = false;
   bool invariantBroken_ = false;
   std::vector<UINT> stickX_;    // x positions of the sticks
   bool scriptedClock_ = false;  // the script holds `clock` commands
@@ -151,7 +144,7 @@ bool HeadlessBackend::InvariantsHold() {
 
 void HeadlessBackend::EndRun() {
   ended_ = true;
-  WriteOutputs();
+  outputs_.WriteEnd(step_, &frame_);
   DestroyWindow(MainWindow());
   PostQuitMessage(0);  // the run ends even if the window procedure posts no quit
 }
@@ -209,37 +202,11 @@ int HeadlessBackend::StartProgram(const ToolCommand& command) {
 }
 
 void HeadlessBackend::RecordEvent(const char* kind, const std::string& details) {
-  if (events_) events_->Write(EventLine(step_, kind, details));
-}
-
-bool HeadlessBackend::WriteOutputs() {
-  if (outputsWritten_) return !outputsFailed_;
-  outputsWritten_ = true;
-  if (!options_.StateOut.empty()) {
-    if (!WriteStateFile(options_.StateOut, step_)) outputsFailed_ = true;
-  }
-  if (!options_.ScreenshotOut.empty()) {
-    // Before the first present the window shows black.
-    if (frame_.Pixels.empty()) {
-      frame_.Width = frame_.Height = kViewSize;
-      frame_.Pixels.assign(static_cast<size_t>(kViewSize) * kViewSize, 0);
-    }
-    std::string error;
-    if (!WriteSurfacePng(options_.ScreenshotOut, frame_.View(), &error)) {
-      std::fprintf(stderr, "zorvites: cannot write '%s': %s\n", options_.ScreenshotOut.c_str(),
-                   error.c_str());
-      outputsFailed_ = true;
-    }
-  }
-  if (events_) events_->Flush();
-  return !outputsFailed_;
+  outputs_.Event(step_, kind, details);
 }
 
 int HeadlessBackend::Finish(int exitCode) {
-  bool written = WriteOutputs();
-  if (events_ && !events_->Close()) written = false;
-  events_.reset();
-  if (!written) std::fprintf(stderr, "zorvites: the run's outputs are incomplete\n");
+  bool written = outputs_.Finish(step_, &frame_);
   if (invariantBroken_) return 3;
   return written ? exitCode : 1;
 }
@@ -261,12 +228,9 @@ std::unique_ptr<Backend> MakeHeadlessBackend(const HostOptions& options) {
                  options.Speed, LastTickOnTheClock(options), lastTick);
     return nullptr;
   }
-  std::unique_ptr<OutputFile> events;
-  if (!options.EventsOut.empty()) {
-    events = std::make_unique<OutputFile>();
-    if (!events->Open(options.EventsOut)) return nullptr;
-  }
-  return std::make_unique<HeadlessBackend>(options, std::move(commands), std::move(events));
+  auto backend = std::make_unique<HeadlessBackend>(options, std::move(commands));
+  if (!backend->OpenOutputs()) return nullptr;
+  return backend;
 }
 
 }  // namespace host

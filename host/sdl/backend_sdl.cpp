@@ -16,11 +16,10 @@
 
 #include "host/backend.h"
 #include "host/detached_launch.h"
-#include "host/event_line.h"
 #include "host/game_speed.h"
 #include "host/mmsystem.h"
-#include "host/output_file.h"
 #include "host/recorder.h"
+#include "host/run_outputs.h"
 #include "host/sdl/audio_out.h"
 #include "host/sdl/backend_sdl.h"
 #include "host/sdl/beeper.h"
@@ -38,7 +37,6 @@
 #include "host/sdl/screenshots.h"
 #include "host/sdl/title_note.h"
 #include "host/sdl/video_mode.h"
-#include "host/state_file.h"
 #include "host/view_fit.h"
 #include "host/window.h"
 
@@ -106,6 +104,9 @@ class SdlBackend final : public Backend {
       : options_(options), audio_(options.NoMidi), gameThread_(std::this_thread::get_id()) {}
   ~SdlBackend() override { Shutdown(); }
 
+  // Opens the outputs the options name; false (said on stderr) when one cannot be made.
+  bool OpenOutputs() { return outputs_.Open(options_); }
+
   bool OpenWindow(const WindowSetup& setup) override;
   void CloseWindow() override {
     video_.Settle(screen_, clock_.Seconds(), true);
@@ -119,7 +120,7 @@ class SdlBackend final : public Backend {
   void ViewSize(int* width, int* height) override { screen_.ViewSize(width, height); }
   void Present(const SURFACE_VIEW& src, const RECT& srcRect, const RECT& destRect) override;
   void ShowMessageBox(const char* text, const char* caption, UINT type) override;
-  void Beep(UINT type) override { beeper_.Beep(type, audio_); }
+  void Beep(UINT type) override { beeper_->Beep(type, audio_); }
   void SetScreenSaver(bool enabled) override;
   int StartProgram(const ToolCommand& command) override {
     return StartDetached(command.Path, command.Argv);
@@ -156,8 +157,8 @@ class SdlBackend final : public Backend {
   sdl::Screen screen_;
   sdl::VideoMode video_;
   sdl::RunStats stats_;
-  OutputFile events_;  // --events-out, stamped with the recorded tick
-  sdl::Beeper beeper_;
+  RunOutputs outputs_;  // stamped with the tick a replay of the recording shows
+  std::unique_ptr<sdl::Beeper> beeper_ = sdl::MakeBeeper();
   sdl::AudioOut audio_;
   sdl::Joysticks joysticks_{PostToQueue};
   sdl::GameControllers pads_{Post};
@@ -366,7 +367,7 @@ void SdlBackend::Present(const SURFACE_VIEW& src, const RECT& srcRect, const REC
 }
 
 void SdlBackend::ShowMessageBox(const char* text, const char* caption, UINT type) {
-  beeper_.Beep(type, audio_);
+  beeper_->Beep(type, audio_);
   const char* title = caption ? caption : "";
   const char* message = text ? text : "";
   // The box is drawn by a forked child: no thread of ours may be inside Xlib then.
@@ -374,7 +375,7 @@ void SdlBackend::ShowMessageBox(const char* text, const char* caption, UINT type
   if (screen_.IsOpen()) hold = screen_.LockUi();
   // Once the program is ending no box is shown, and one that is open ends;
   // its text still goes to stderr.
-  sdl::BoxProcessGuard guard(SecondsLeft());
+  std::unique_ptr<sdl::BoxProcessGuard> guard = sdl::GuardBoxProcess(SecondsLeft());
   bool shown =
       !Ending() && sdl::ShowMessageBoxNow(MessageBoxFlags(type), title, message, screen_.Window());
   if (!shown) std::fprintf(stderr, "%s: %s\n", title, message);
@@ -418,22 +419,13 @@ void SdlBackend::RunDialog(DialogRun& dialog) {
   if (closeMain) RequestClose();
 }
 
-// Each line reaches the file at once: a page's test reads it while the game runs.
 void SdlBackend::RecordEvent(const char* kind, const std::string& details) {
-  if (options_.EventsOut.empty()) return;
-  if (!events_.IsOpen() && !events_.Failed()) events_.Open(options_.EventsOut);
-  events_.Write(EventLine(RecordedTick(), kind, details));
-  events_.Flush();
+  outputs_.Event(RecordedTick(), kind, details);
 }
 
 int SdlBackend::Finish(int exitCode) {
   // The game's state as it ends, as a replay of its recording must end too.
-  if (!options_.StateOut.empty() && !WriteStateFile(options_.StateOut, RecordedTick()))
-    exitCode = 1;
-  if (!options_.EventsOut.empty()) {
-    if (!events_.IsOpen() && !events_.Failed()) events_.Open(options_.EventsOut);
-    if (!events_.Close()) exitCode = 1;
-  }
+  if (!outputs_.Finish(RecordedTick(), nullptr)) exitCode = 1;
   if (!options_.StatsOut.empty()) {
     sdl::RunStats::ScreenFigures figures{screen_.FramesShown(), screen_.DrawSeconds(),
                                          screen_.RendererName()};
@@ -449,7 +441,7 @@ int SdlBackend::Finish(int exitCode) {
 void SdlBackend::Shutdown() {
   if (std::this_thread::get_id() != gameThread_) return;
   screen_.Close();
-  beeper_.Close();
+  beeper_->Close();
   audio_.Close();
   pads_.Stop();
   joysticks_.Stop();
@@ -463,7 +455,9 @@ void SdlBackend::Shutdown() {
 std::unique_ptr<Backend> MakeSdlBackend(const HostOptions& options) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   sdl::CatchQuitSignals();
-  return std::make_unique<SdlBackend>(options);
+  auto backend = std::make_unique<SdlBackend>(options);
+  if (!backend->OpenOutputs()) return nullptr;
+  return backend;
 }
 
 }  // namespace host

@@ -8,8 +8,9 @@
 
 namespace host {
 
-// Opens the window, the audio and the controllers; null (having said why on
-// stderr) when the window cannot open.
+// The backend that opens the window, the audio and the controllers, with the
+// run's outputs already opened; null (having said why on stderr) when one of
+// them cannot be made.
 std::unique_ptr<Backend> MakeSdlBackend(const HostOptions& options);
 
 }  // namespace host

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "host/window.h"
@@ -32,18 +34,33 @@ std::vector<int16_t> Tone(int rate, double frequency) {
   return samples;
 }
 
-}  // namespace
+// A tone on an audio device of the beep's own.
+class ToneBeeper final : public Beeper {
+ public:
+  ToneBeeper() = default;
+  ~ToneBeeper() override { Close(); }
+  ToneBeeper(const ToneBeeper&) = delete;
+  ToneBeeper& operator=(const ToneBeeper&) = delete;
 
-Beeper::~Beeper() { Close(); }
+  void Beep(unsigned type, AudioOut& mixer) override;
+  void Close() override;
 
-void Beeper::Close() {
+ private:
+  bool Open();
+
+  uint32_t device_ = 0;
+  int rate_ = 0;
+  bool tried_ = false;
+};
+
+void ToneBeeper::Close() {
   if (device_ == 0) return;
   SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   device_ = 0;
 }
 
-bool Beeper::Open() {
+bool ToneBeeper::Open() {
   if (tried_) return device_ != 0;
   tried_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -63,12 +80,16 @@ bool Beeper::Open() {
   return true;
 }
 
-void Beeper::Beep(unsigned type, AudioOut& /*mixer*/) {
+void ToneBeeper::Beep(unsigned type, AudioOut& /*mixer*/) {
   if (!Open()) return;
   std::vector<int16_t> tone = Tone(rate_, (type & 0xF0) == MB_ICONHAND ? 440.0 : 880.0);
   // A new beep replaces one still waiting to sound.
   SDL_ClearQueuedAudio(device_);
   SDL_QueueAudio(device_, tone.data(), Uint32(tone.size() * sizeof(int16_t)));
 }
+
+}  // namespace
+
+std::unique_ptr<Beeper> MakeBeeper() { return std::make_unique<ToneBeeper>(); }
 
 }  // namespace host::sdl

@@ -1,8 +1,9 @@
 // The message beep: a short tone on an audio device that is opened the first
-// time it is needed. Without a usable audio device it stays silent.
+// time it is needed, silent without a usable device (host/sdl/beeper.cpp); in
+// the page, the mixer's default sound (host/web/beeper.cpp). Internal to host/sdl/.
 #pragma once
 
-#include <cstdint>
+#include <memory>
 
 namespace host::sdl {
 
@@ -10,24 +11,17 @@ class AudioOut;
 
 class Beeper {
  public:
-  Beeper() = default;
-  ~Beeper();
-  Beeper(const Beeper&) = delete;
-  Beeper& operator=(const Beeper&) = delete;
+  virtual ~Beeper() = default;
 
   // Queues an 80 ms tone: lower for errors (MB_ICONHAND), higher for the rest.
   // Where only one audio device can be open (the browser), the beep is the
   // mixer's default sound on `mixer`'s device instead.
-  void Beep(unsigned type, AudioOut& mixer);
+  virtual void Beep(unsigned type, AudioOut& mixer) = 0;
   // Closes the audio device (before SDL shuts down).
-  void Close();
-
- private:
-  bool Open();
-
-  uint32_t device_ = 0;
-  int rate_ = 0;
-  bool tried_ = false;
+  virtual void Close() = 0;
 };
+
+// The beep of this platform; it opens nothing until its first beep.
+std::unique_ptr<Beeper> MakeBeeper();
 
 }  // namespace host::sdl

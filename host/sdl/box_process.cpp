@@ -10,7 +10,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <new>
+#include <thread>
 
 namespace host::sdl {
 
@@ -51,19 +54,34 @@ void Setup() {
   pthread_atfork(nullptr, nullptr, InForkedChild);
 }
 
-}  // namespace
+// The guard of the box's child process, with the watcher of its deadline.
+class ChildGuard final : public BoxProcessGuard {
+ public:
+  explicit ChildGuard(std::optional<double> secondsLeft);
+  ~ChildGuard() override;
+  ChildGuard(const ChildGuard&) = delete;
+  ChildGuard& operator=(const ChildGuard&) = delete;
 
-BoxProcessGuard::BoxProcessGuard(std::optional<double> secondsLeft) {
+ private:
+  void WatchDeadline(double secondsLeft);
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  std::thread watcher_;
+};
+
+ChildGuard::ChildGuard(std::optional<double> secondsLeft) {
   static std::once_flag once;
   std::call_once(once, Setup);
   gShared.load()->Child.store(0);
   gShared.load()->Ended.store(0);
   gProgram = getpid();
   gArmed.store(true);
-  if (secondsLeft) watcher_ = std::thread(&BoxProcessGuard::WatchDeadline, this, *secondsLeft);
+  if (secondsLeft) watcher_ = std::thread(&ChildGuard::WatchDeadline, this, *secondsLeft);
 }
 
-BoxProcessGuard::~BoxProcessGuard() {
+ChildGuard::~ChildGuard() {
   // The box's process has been waited for: its id may soon be another's.
   gShared.load()->Child.store(0);
   gArmed.store(false);
@@ -75,12 +93,18 @@ BoxProcessGuard::~BoxProcessGuard() {
   if (watcher_.joinable()) watcher_.join();
 }
 
-void BoxProcessGuard::WatchDeadline(double secondsLeft) {
+void ChildGuard::WatchDeadline(double secondsLeft) {
   std::unique_lock<std::mutex> lock(mutex_);
   auto deadline = std::chrono::steady_clock::now() +
                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                       std::chrono::duration<double>(secondsLeft > 0 ? secondsLeft : 0));
   if (!wake_.wait_until(lock, deadline, [this] { return done_; })) EndMessageBox();
+}
+
+}  // namespace
+
+std::unique_ptr<BoxProcessGuard> GuardBoxProcess(std::optional<double> secondsLeft) {
+  return std::make_unique<ChildGuard>(secondsLeft);
 }
 
 void EndMessageBox() {

@@ -1,6 +1,7 @@
 // SIGTERM and SIGINT (a desktop logging out, Ctrl+C in a terminal) as a request
 // to end the program: an open message box ends, an open dialog gets its close
-// box, and the window closes as from its own close box. Internal to host/sdl/.
+// box, and the window closes as from its own close box. A page gets no
+// signals (host/web/quit_signals.cpp). Internal to host/sdl/.
 #pragma once
 
 namespace host::sdl {

@@ -15,8 +15,6 @@ namespace host::sdl {
 
 namespace {
 
-fluid_synth_t* Synth(void* synth) { return static_cast<fluid_synth_t*>(synth); }
-
 // FluidSynth's own chatter stays off stderr; its errors do not.
 void QuietLogs() {
   static bool done = false;
@@ -49,63 +47,75 @@ bool LoadFont(fluid_synth_t* synth, const std::string& path, std::string* error)
   return loaded;
 }
 
-}  // namespace
+// The system's FluidSynth: one synthesizer and its settings, owned.
+class FluidEngine final : public SynthEngine {
+ public:
+  FluidEngine() = default;
+  ~FluidEngine() override;
+  // Makes the synthesizer; false, with `error` saying why, when it cannot.
+  bool Make(const std::string& soundFont, int rate, std::string* error);
 
-std::unique_ptr<SynthEngine> SynthEngine::Open(const std::string& soundFont, int rate,
-                                               std::string* error) {
-  QuietLogs();
-  std::unique_ptr<SynthEngine> engine(new SynthEngine);
-  fluid_settings_t* settings = new_fluid_settings();
-  if (!settings) {
+  void Send(const MidiSong& song, const MidiEvent& event) override;
+  void Reset() override { fluid_synth_system_reset(synth_); }
+  void SoundsOff() override { fluid_synth_all_sounds_off(synth_, -1); }
+  void Write(int16_t* out, int frames) override {
+    fluid_synth_write_s16(synth_, frames, out, 0, 2, out, 1, 2);
+  }
+
+ private:
+  fluid_settings_t* settings_ = nullptr;
+  fluid_synth_t* synth_ = nullptr;
+};
+
+FluidEngine::~FluidEngine() {
+  if (synth_) delete_fluid_synth(synth_);
+  if (settings_) delete_fluid_settings(settings_);
+}
+
+bool FluidEngine::Make(const std::string& soundFont, int rate, std::string* error) {
+  settings_ = new_fluid_settings();
+  if (!settings_) {
     *error = "cannot make the synthesizer's settings";
-    return nullptr;
+    return false;
   }
-  engine->settings_ = settings;
-  fluid_settings_setnum(settings, "synth.sample-rate", rate);
-  fluid_settings_setnum(settings, "synth.gain", kMusicGain);
-  engine->synth_ = new_fluid_synth(settings);
-  if (!engine->synth_) {
+  fluid_settings_setnum(settings_, "synth.sample-rate", rate);
+  fluid_settings_setnum(settings_, "synth.gain", kMusicGain);
+  synth_ = new_fluid_synth(settings_);
+  if (!synth_) {
     *error = "cannot make the synthesizer";
-    return nullptr;
+    return false;
   }
-  if (!LoadFont(Synth(engine->synth_), soundFont, error)) return nullptr;
-  return engine;
+  return LoadFont(synth_, soundFont, error);
 }
 
-SynthEngine::~SynthEngine() {
-  if (synth_) delete_fluid_synth(Synth(synth_));
-  if (settings_) delete_fluid_settings(static_cast<fluid_settings_t*>(settings_));
-}
-
-void SynthEngine::Send(const MidiSong& song, const MidiEvent& event) {
-  fluid_synth_t* synth = Synth(synth_);
+void FluidEngine::Send(const MidiSong& song, const MidiEvent& event) {
   int channel = event.Status & 0x0F;
   switch (event.Status & 0xF0) {
     case 0x80:
-      fluid_synth_noteoff(synth, channel, event.Data1);
+      fluid_synth_noteoff(synth_, channel, event.Data1);
       break;
     case 0x90:  // velocity 0 is a note-off, as FluidSynth knows
-      fluid_synth_noteon(synth, channel, event.Data1, event.Data2);
+      fluid_synth_noteon(synth_, channel, event.Data1, event.Data2);
       break;
     case 0xA0:
-      fluid_synth_key_pressure(synth, channel, event.Data1, event.Data2);
+      fluid_synth_key_pressure(synth_, channel, event.Data1, event.Data2);
       break;
     case 0xB0:
-      fluid_synth_cc(synth, channel, event.Data1, event.Data2);
+      fluid_synth_cc(synth_, channel, event.Data1, event.Data2);
       break;
     case 0xC0:
-      fluid_synth_program_change(synth, channel, event.Data1);
+      fluid_synth_program_change(synth_, channel, event.Data1);
       break;
     case 0xD0:
-      fluid_synth_channel_pressure(synth, channel, event.Data1);
+      fluid_synth_channel_pressure(synth_, channel, event.Data1);
       break;
     case 0xE0:
-      fluid_synth_pitch_bend(synth, channel, event.Data1 | event.Data2 << 7);
+      fluid_synth_pitch_bend(synth_, channel, event.Data1 | event.Data2 << 7);
       break;
     case 0xF0: {
       if (event.SysexLength == 0) break;
       const char* bytes = reinterpret_cast<const char*>(song.Sysex.data() + event.SysexOffset);
-      fluid_synth_sysex(synth, bytes, int(event.SysexLength), nullptr, nullptr, nullptr, 0);
+      fluid_synth_sysex(synth_, bytes, int(event.SysexLength), nullptr, nullptr, nullptr, 0);
       break;
     }
     default:
@@ -113,12 +123,14 @@ void SynthEngine::Send(const MidiSong& song, const MidiEvent& event) {
   }
 }
 
-void SynthEngine::Reset() { fluid_synth_system_reset(Synth(synth_)); }
+}  // namespace
 
-void SynthEngine::SoundsOff() { fluid_synth_all_sounds_off(Synth(synth_), -1); }
-
-void SynthEngine::Write(int16_t* out, int frames) {
-  fluid_synth_write_s16(Synth(synth_), frames, out, 0, 2, out, 1, 2);
+std::unique_ptr<SynthEngine> SynthEngine::Open(const std::string& soundFont, int rate,
+                                               std::string* error) {
+  QuietLogs();
+  auto engine = std::make_unique<FluidEngine>();
+  if (!engine->Make(soundFont, rate, error)) return nullptr;
+  return engine;
 }
 
 }  // namespace host::sdl

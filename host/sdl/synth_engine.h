@@ -22,24 +22,21 @@ class SynthEngine {
   // loaded; null, with `error` saying why, when either cannot be done.
   static std::unique_ptr<SynthEngine> Open(const std::string& soundFont, int rate,
                                            std::string* error);
-  ~SynthEngine();
+  virtual ~SynthEngine() = default;
   SynthEngine(const SynthEngine&) = delete;
   SynthEngine& operator=(const SynthEngine&) = delete;
 
   // Sends one event of `song` (its system-exclusive bytes are in the song).
-  void Send(const MidiSong& song, const MidiEvent& event);
+  virtual void Send(const MidiSong& song, const MidiEvent& event) = 0;
   // Every channel back to its power-on state, all voices released.
-  void Reset();
+  virtual void Reset() = 0;
   // Every voice silenced at once.
-  void SoundsOff();
+  virtual void SoundsOff() = 0;
   // Writes `frames` interleaved stereo frames into `out`.
-  void Write(int16_t* out, int frames);
+  virtual void Write(int16_t* out, int frames) = 0;
 
- private:
+ protected:
   SynthEngine() = default;
-  void* settings_ = nullptr;  // desktop: fluid_settings_t
-  void* synth_ = nullptr;     // desktop: fluid_synth_t
-  int rate_ = 0;              // page: the rate the page's synthesizer is to run at
 };
 
 }  // namespace host::sdl

@@ -6,10 +6,16 @@
 
 namespace host::sdl {
 
-Beeper::~Beeper() = default;
+namespace {
 
-void Beeper::Close() {}
+class MixerBeeper final : public Beeper {
+ public:
+  void Beep(unsigned /*type*/, AudioOut& mixer) override { mixer.PlayDefaultBeep(); }
+  void Close() override {}
+};
 
-void Beeper::Beep(unsigned /*type*/, AudioOut& mixer) { mixer.PlayDefaultBeep(); }
+}  // namespace
+
+std::unique_ptr<Beeper> MakeBeeper() { return std::make_unique<MixerBeeper>(); }
 
 }  // namespace host::sdl

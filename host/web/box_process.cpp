@@ -1,14 +1,13 @@
 // In the page a message box is drawn by the page itself, not by a child
-// process: there is no process to watch or to end.
+// process: there is no process to guard or to end.
 #include "host/sdl/box_process.h"
 
 namespace host::sdl {
 
-BoxProcessGuard::BoxProcessGuard(std::optional<double> secondsLeft) { (void)secondsLeft; }
-
-BoxProcessGuard::~BoxProcessGuard() = default;
-
-void BoxProcessGuard::WatchDeadline(double secondsLeft) { (void)secondsLeft; }
+std::unique_ptr<BoxProcessGuard> GuardBoxProcess(std::optional<double> secondsLeft) {
+  (void)secondsLeft;
+  return nullptr;
+}
 
 void EndMessageBox() {}
 

@@ -11,26 +11,32 @@
 
 namespace host::sdl {
 
+namespace {
+
+// The page's synthesizer, reached through the page's functions.
+class PageEngine final : public SynthEngine {
+ public:
+  explicit PageEngine(int rate) : rate_(rate) {}
+
+  void Send(const MidiSong& song, const MidiEvent& event) override {
+    const uint8_t* sysex = event.Status == 0xF0 ? song.Sysex.data() + event.SysexOffset : nullptr;
+    zorvites_synth_send(event.Status, event.Data1, event.Data2, sysex, int(event.SysexLength));
+  }
+  void Reset() override { zorvites_synth_reset(rate_, kMusicGain); }
+  void SoundsOff() override { zorvites_synth_sounds_off(); }
+  void Write(int16_t* out, int frames) override { zorvites_synth_write(out, frames); }
+
+ private:
+  int rate_;  // the rate the page's synthesizer is to run at
+};
+
+}  // namespace
+
 std::unique_ptr<SynthEngine> SynthEngine::Open(const std::string& soundFont, int rate,
                                                std::string* error) {
   (void)soundFont;
   (void)error;
-  std::unique_ptr<SynthEngine> engine(new SynthEngine);
-  engine->rate_ = rate;
-  return engine;
+  return std::make_unique<PageEngine>(rate);
 }
-
-SynthEngine::~SynthEngine() = default;
-
-void SynthEngine::Send(const MidiSong& song, const MidiEvent& event) {
-  const uint8_t* sysex = event.Status == 0xF0 ? song.Sysex.data() + event.SysexOffset : nullptr;
-  zorvites_synth_send(event.Status, event.Data1, event.Data2, sysex, int(event.SysexLength));
-}
-
-void SynthEngine::Reset() { zorvites_synth_reset(rate_, kMusicGain); }
-
-void SynthEngine::SoundsOff() { zorvites_synth_sounds_off(); }
-
-void SynthEngine::Write(int16_t* out, int frames) { zorvites_synth_write(out, frames); }
 
 }  // namespace host::sdl

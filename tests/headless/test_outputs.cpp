@@ -1,7 +1,7 @@
 // The files a scripted run writes: a write that fails (a full disk), up to the
-// file's close, is reported with the file's name and fails the run; an output
-// that names a file the run reads, or another output, is refused before
-// anything is written.
+// file's close, is reported with the file's name and fails the run (an events
+// file that cannot be made, before the first tick); an output that names a
+// file the run reads, or another output, is refused before anything is written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,6 +39,21 @@ TEST(Outputs, AFailedWriteNamesTheFileAndFailsTheRun) {
               std::string::npos)
         << option << ": " << result.Stderr;
   }
+}
+
+// The events file is made as the run starts: one that cannot be made ends the
+// run before its first tick, with nothing else written.
+TEST(Outputs, AnEventsFileThatCannotBeMadeEndsTheRunAtItsStart) {
+  TempDir dir;
+  WriteFile(dir.Path() / "script.txt", kScript);
+  std::vector<std::string> args = Standard(dir.Path());
+  args.insert(args.end(), {"--events-out", "no-folder/events.txt", "--state-out", "state.json"});
+  auto result = RunProgram(args, dir.Path());
+  EXPECT_EQ(result.ExitStatus, 2);
+  EXPECT_NE(result.Stderr.find("no-folder/events.txt': No such file or directory"),
+            std::string::npos)
+      << result.Stderr;
+  EXPECT_FALSE(fs::exists(dir.Path() / "state.json"));
 }
 
 struct Clash {

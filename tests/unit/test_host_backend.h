@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "host/backend.h"
+#include "host/null/backend_null.h"
 
 namespace testing_host {
 
-class TestBackend : public host::Backend {
+class TestBackend : public host::NullBackend {
  public:
   DWORD Now = 0;
   // The calendar clock in whole seconds (time()), which the game seeds its
@@ -25,27 +25,15 @@ class TestBackend : public host::Backend {
   std::function<void(const std::string&)> BoxReader;
 
   bool OpenWindow(const host::WindowSetup&) override { return true; }
-  void CloseWindow() override {}
-  void PumpInput() override {}
-  void IdleUntil(DWORD) override {}
   DWORD Milliseconds() override { return Now; }
   int64_t Seconds() override { return NowSeconds; }
-  void ViewSize(int* width, int* height) override {
-    *width = 500;
-    *height = 500;
-  }
   void Present(const SURFACE_VIEW&, const RECT&, const RECT&) override { ++Presents; }
   void ShowMessageBox(const char* text, const char*, UINT) override {
     if (BoxReader) BoxReader(text);
   }
-  void Beep(UINT) override {}
-  void SetScreenSaver(bool) override {}
   void RunDialog(host::DialogRun& dialog) override {
     if (Player) Player(dialog);
-    if (!dialog.Ended) {
-      dialog.Ended = true;
-      dialog.Result = 0;
-    }
+    if (!dialog.Ended) NullBackend::RunDialog(dialog);
   }
   void RecordEvent(const char* kind, const std::string& details) override {
     Events.push_back(std::string(kind) + " " + details);

@@ -151,16 +151,18 @@ TEST_F(HeadlessBackend, EventsAreStampedWithTheirTick) {
   setenv("PATH", path.c_str(), 1);
   SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, FALSE, nullptr, SPIF_UPDATEINIFILE);
   HostRecordEvent("mci", "play");
+  const std::string lines =
+      "0 msgbox Error | Cannot open Ship.3-d\n"
+      "1 joycapture 1\n"
+      "2 sound MUSIC\\none.wav\n"
+      "2 launch joy.cpl\n"
+      "2 msgbox Zorvites | No joystick test program was found.\\nLooked for on the PATH:"
+      "\\nkcmshell6, kcmshell5, systemsettings, jstest-gtk,\\nantimicrox.\n"
+      "2 screensaver off\n"
+      "2 mci play\n";
+  EXPECT_EQ(ReadAll(options.EventsOut), lines) << "each line is in the file as it happens";
   EXPECT_EQ(host::ActiveBackend().Finish(0), 0);
-  EXPECT_EQ(ReadAll(options.EventsOut),
-            "0 msgbox Error | Cannot open Ship.3-d\n"
-            "1 joycapture 1\n"
-            "2 sound MUSIC\\none.wav\n"
-            "2 launch joy.cpl\n"
-            "2 msgbox Zorvites | No joystick test program was found.\\nLooked for on the PATH:"
-            "\\nkcmshell6, kcmshell5, systemsettings, jstest-gtk,\\nantimicrox.\n"
-            "2 screensaver off\n"
-            "2 mci play\n");
+  EXPECT_EQ(ReadAll(options.EventsOut), lines);
   std::remove(options.EventsOut.c_str());
 }
 

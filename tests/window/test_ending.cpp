@@ -1,7 +1,7 @@
 // How the program in a real window ends when it is asked to from outside: a
 // signal or the end of --run-for while a message box or a dialog is open ends
 // it cleanly, a message box dies with a program killed outright, and an output
-// file that cannot be written fails the run.
+// file that cannot be written fails the run (one that cannot be made, at once).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -211,7 +211,7 @@ TEST_F(EndingTest, ADialogOpenedWhileEndingEndsAtOnce) {
 
 // Every output of a timed run on a full disk: the run says which file and fails.
 TEST_F(EndingTest, AnOutputThatCannotBeWrittenFailsTheRun) {
-  for (const char* option : {"--stats-out", "--state-out", "--record"}) {
+  for (const char* option : {"--stats-out", "--state-out", "--events-out", "--record"}) {
     SCOPED_TRACE(option);
     Program program(Command(ZORVITES_BUILD_DATA, {"--run-for", "1", option, "/dev/full"}),
                     dir_ + "/full.log");
@@ -221,6 +221,18 @@ TEST_F(EndingTest, AnOutputThatCannotBeWrittenFailsTheRun) {
               std::string::npos)
         << program.Log();
   }
+}
+
+// An events file that cannot be made ends the program at its start, before its
+// window opens, as in a scripted run.
+TEST_F(EndingTest, AnEventsFileThatCannotBeMadeEndsTheProgramAtItsStart) {
+  const std::string events = dir_ + "/no-folder/events.txt";
+  Program program(Command(ZORVITES_BUILD_DATA, {"--events-out", events}), dir_ + "/events.log");
+  ASSERT_TRUE(program.WaitForExit(30.0)) << "the window opened; " << program.Log();
+  EXPECT_FALSE(program.ExitedCleanly()) << program.Describe();
+  EXPECT_NE(program.Log().find("cannot write '" + events + "': No such file or directory"),
+            std::string::npos)
+      << program.Log();
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ zorvites_web_library(PkgConfig::IMGUI INCLUDES imgui imgui/backends LIBS libimgu
 set(ZORVITES_INSTALL_DATADIR /usr/share/zorvites)
 set(ZORVITES_RELATIVE_DATADIR ../share/zorvites)
 
-# What the browser does where the desktop differs, each in host/web/.
+# What the browser does where the desktop differs, each in host/web/: every one
+# implements a header the desktop's file implements too, with state of its own.
 set(ZORVITES_HOST_PLATFORM_SOURCES
   host/web/folder_flush.cpp
   host/web/offer_file.cpp
@@ -47,10 +48,6 @@ set(ZORVITES_SDL_PLATFORM_SOURCES
   host/web/message_box.cpp
   host/web/synth_engine.cpp
   host/web/quit_signals.cpp)
-# The browser's stand-ins keep the desktop classes' headers, whose private
-# fields serve only the desktop's child process, synthesizer and beep device.
-set_source_files_properties(host/web/beeper.cpp host/web/box_process.cpp host/web/synth_engine.cpp
-                            PROPERTIES COMPILE_OPTIONS -Wno-unused-private-field)
 
 # Link options both programs share.
 set(ZORVITES_WEB_LINK_OPTIONS
