@@ -10,27 +10,27 @@
 namespace host {
 namespace {
 
-// Big-endian reads over [p, end) that fail instead of running past the end.
+// Big-endian reads over [At, End) that fail instead of running past the end.
 struct Reader {
-  const uint8_t* p;
-  const uint8_t* end;
+  const uint8_t* At;
+  const uint8_t* End;
 
-  size_t Left() const { return static_cast<size_t>(end - p); }
+  size_t Left() const { return static_cast<size_t>(End - At); }
   bool U8(uint8_t* v) {
     if (Left() < 1) return false;
-    *v = *p++;
+    *v = *At++;
     return true;
   }
   bool U16(uint32_t* v) {
     if (Left() < 2) return false;
-    *v = uint32_t(p[0]) << 8 | p[1];
-    p += 2;
+    *v = uint32_t(At[0]) << 8 | At[1];
+    At += 2;
     return true;
   }
   bool U32(uint32_t* v) {
     if (Left() < 4) return false;
-    *v = uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
-    p += 4;
+    *v = uint32_t(At[0]) << 24 | uint32_t(At[1]) << 16 | uint32_t(At[2]) << 8 | At[3];
+    At += 4;
     return true;
   }
   // A variable-length quantity: at most four bytes, seven bits each.
@@ -110,8 +110,8 @@ bool ReadSysex(Reader& r, uint8_t status, Parsed* out, RawEvent* event, bool* ke
   uint32_t length;
   if (!r.Vlq(&length)) return failure->Damaged("a system-exclusive length is cut short");
   if (length > r.Left()) return failure->Damaged("a system-exclusive message runs past its track");
-  const uint8_t* bytes = r.p;
-  r.p += length;
+  const uint8_t* bytes = r.At;
+  r.At += length;
   // An 0xF7 packet continues or escapes a message: the synthesizer gets none of it.
   uint32_t body = length > 0 && bytes[length - 1] == 0xF7 ? length - 1 : length;
   *keep = status == 0xF0 && body <= kLongestSysex;
@@ -130,8 +130,8 @@ bool ReadMeta(Reader& r, RawEvent* event, bool* keep, bool* ended, Failure* fail
   uint32_t length;
   if (!r.U8(&type) || !r.Vlq(&length)) return failure->Damaged("a meta event is cut short");
   if (length > r.Left()) return failure->Damaged("a meta event runs past its track");
-  const uint8_t* bytes = r.p;
-  r.p += length;
+  const uint8_t* bytes = r.At;
+  r.At += length;
   *keep = false;
   if (type == 0x2F) *ended = true;
   if (type != 0x51) return true;
@@ -185,16 +185,16 @@ struct Header {
 };
 
 bool ParseHeader(Reader& r, Header* header, Failure* failure) {
-  if (r.Left() < 4 || !std::equal(r.p, r.p + 4, "MThd")) {
+  if (r.Left() < 4 || !std::equal(r.At, r.At + 4, "MThd")) {
     return failure->Fail(MidiFileStatus::NotMidi, "the file does not begin with a MIDI header");
   }
-  r.p += 4;
+  r.At += 4;
   uint32_t length;
   if (!r.U32(&length) || length < 6 || length > r.Left()) {
     return failure->Damaged("the MIDI header has a wrong length");
   }
-  Reader body{r.p, r.p + length};
-  r.p += length;
+  Reader body{r.At, r.At + length};
+  r.At += length;
   body.U16(&header->Format);
   body.U16(&header->Tracks);
   body.U16(&header->Division);
@@ -213,12 +213,12 @@ bool ParseChunks(Reader& r, const Header& header, Parsed* out, Failure* failure)
     if (r.Left() == 0) return failure->Damaged("the file holds fewer tracks than its header says");
     uint32_t length = 0;
     if (r.Left() < 8) return failure->Damaged("a chunk header is cut short");
-    bool track = std::equal(r.p, r.p + 4, "MTrk");
-    r.p += 4;
+    bool track = std::equal(r.At, r.At + 4, "MTrk");
+    r.At += 4;
     r.U32(&length);
     if (length > r.Left()) return failure->Damaged("a chunk runs past the end of the file");
-    Reader chunk{r.p, r.p + length};
-    r.p += length;
+    Reader chunk{r.At, r.At + length};
+    r.At += length;
     if (!track) continue;  // chunks of other kinds are skipped
     ++found;
     if (!ParseTrack(chunk, out, failure)) return false;

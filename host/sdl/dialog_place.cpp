@@ -50,10 +50,10 @@ ImVec2 DialogSize(const DIALOG_TEMPLATE& dialog, ImFont* font, float fontScale,
 // the area: 1 when it fits as it is. Rounding to whole pixels can leave it a
 // pixel too large, so the fit is tried again a few times.
 float FitInto(const DIALOG_TEMPLATE& dialog, ImFont* font, float fontScale, ImVec2 area) {
-  constexpr int Tries = 6;
+  constexpr int kTries = 6;
   float fit = 1.0f;
   DialogUnits units;
-  for (int i = 0; i < Tries; ++i) {
+  for (int i = 0; i < kTries; ++i) {
     ImVec2 size = DialogSize(dialog, font, fontScale * fit, &units);
     if (size.x <= area.x && size.y <= area.y) break;
     fit *= std::min(1.0f, std::min(area.x / size.x, area.y / size.y)) * 0.98f;

@@ -58,9 +58,9 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 // A page's workers have no priorities: there the drawing thread is left as it is.
 void LowerThreadPriority() {
 #ifndef __EMSCRIPTEN__
-  constexpr int DrawingNice = 10;
+  constexpr int kDrawingNice = 10;
   pid_t thread = static_cast<pid_t>(syscall(SYS_gettid));
-  setpriority(PRIO_PROCESS, static_cast<id_t>(thread), DrawingNice);
+  setpriority(PRIO_PROCESS, static_cast<id_t>(thread), kDrawingNice);
 #endif
 }
 
@@ -157,8 +157,8 @@ void Screen::DrawLoop() {
 // The UI lock for one drawing, or false once the drawing is asked to stop
 // while it waits: the game's thread may be holding the lock as it stops us.
 bool Screen::LockUiUnlessStopping(UiLock* hold) {
-  constexpr auto StopCheck = std::chrono::milliseconds(20);
-  while (!hold->try_lock_for(StopCheck)) {
+  constexpr auto kStopCheck = std::chrono::milliseconds(20);
+  while (!hold->try_lock_for(kStopCheck)) {
     std::lock_guard<std::mutex> frame(frameLock_);
     if (stop_) return false;
   }

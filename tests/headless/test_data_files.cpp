@@ -24,13 +24,13 @@ enum class Odd { Pipe, Huge };
 // A data folder of the built files with `name` replaced by a pipe or a huge file.
 std::string MakeData(ScriptedRun& run, const std::string& name, Odd odd) {
   fs::path data = headless::LinkBuiltData(run.Dir.Path() / "data");
-  fs::path odd_ = data / name;
-  fs::remove(odd_);
+  fs::path file = data / name;
+  fs::remove(file);
   if (odd == Odd::Pipe) {
-    EXPECT_EQ(mkfifo(odd_.c_str(), 0600), 0) << odd_;
+    EXPECT_EQ(mkfifo(file.c_str(), 0600), 0) << file;
   } else {
-    headless::WriteFile(odd_, "");
-    EXPECT_EQ(truncate(odd_.c_str(), kHuge), 0) << odd_;
+    headless::WriteFile(file, "");
+    EXPECT_EQ(truncate(file.c_str(), kHuge), 0) << file;
   }
   return data.string();
 }

@@ -333,14 +333,14 @@ TEST(ShipgenChecks, NameEachBrokenRule) {
       {"a corner pulled off its face's plane",
        [](Model& s) {
          Solid& solid = s.Solids[0];
-         solid.Points[solid.Faces[0].Corners[3]].y += 40;
+         solid.Points[solid.Faces[0].Corners[3]].Y += 40;
        },
        "is not flat"},
       {"too few faces", [](Model& s) { s.Solids.resize(2); }, "it must have 40 to 120"},
       {"too narrow",
        [](Model& s) {
          for (Solid& solid : s.Solids)
-           for (Vec3& p : solid.Points) p.x = std::round(p.x * 0.8);
+           for (Vec3& p : solid.Points) p.X = std::round(p.X * 0.8);
        },
        "units wide"},
       {"moved off centre",
@@ -348,10 +348,10 @@ TEST(ShipgenChecks, NameEachBrokenRule) {
          Move(s, {0, 0, 30});
        },
        "not centred along z"},
-      {"a point too near the eye", [](Model& s) { s.Solids[0].Points[0].z = 1400; },
+      {"a point too near the eye", [](Model& s) { s.Solids[0].Points[0].Z = 1400; },
        "from the centre"},
       {"a hole in a solid", [](Model& s) { s.Solids[1].Faces.pop_back(); }, "is not closed"},
-      {"a point off whole numbers", [](Model& s) { s.Solids[2].Points[0].x += 0.5; },
+      {"a point off whole numbers", [](Model& s) { s.Solids[2].Points[0].X += 0.5; },
        "off whole numbers"},
   };
   for (const Case& c : cases) {

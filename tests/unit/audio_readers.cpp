@@ -48,16 +48,16 @@ class Cursor {
 };
 
 struct TrackState {
-  uint32_t tick = 0;
-  uint8_t running = 0;
-  bool ended = false;
+  uint32_t Tick = 0;
+  uint8_t Running = 0;
+  bool Ended = false;
 };
 
 struct FileState {
-  std::map<uint32_t, uint32_t> tempos;  // tick -> microseconds a quarter
-  std::map<int, int> held;              // channel * 128 + key -> notes sounding
-  bool voiced[16] = {};
-  bool time_signature = false;
+  std::map<uint32_t, uint32_t> Tempos;  // tick -> microseconds a quarter
+  std::map<int, int> Held;              // channel * 128 + key -> notes sounding
+  bool Voiced[16] = {};
+  bool TimeSignature = false;
 };
 
 void ChannelEvent(uint8_t status, Cursor* in, const TrackState& track, FileState* file,
@@ -65,21 +65,21 @@ void ChannelEvent(uint8_t status, Cursor* in, const TrackState& track, FileState
   int kind = status & 0xF0, channel = status & 15;
   uint8_t first = in->Byte();
   uint8_t second = kind == 0xC0 || kind == 0xD0 ? 0 : in->Byte();
-  if (kind == 0xC0) file->voiced[channel] = true;
+  if (kind == 0xC0) file->Voiced[channel] = true;
   if (kind != 0x80 && kind != 0x90) return;
-  int& held = file->held[channel * 128 + first];
+  int& held = file->Held[channel * 128 + first];
   if (kind == 0x90 && second > 0) {
-    if (channel != 9 && !file->voiced[channel]) {
-      ++out->unvoiced_channels;
-      file->voiced[channel] = true;  // counted once
+    if (channel != 9 && !file->Voiced[channel]) {
+      ++out->UnvoicedChannels;
+      file->Voiced[channel] = true;  // counted once
     }
     ++held;
-    ++out->notes;
+    ++out->Notes;
   } else if (held > 0) {
     --held;
-    out->last_sound = std::max(out->last_sound, track.tick);
+    out->LastSound = std::max(out->LastSound, track.Tick);
   } else {
-    ++out->unmatched;
+    ++out->Unmatched;
   }
 }
 
@@ -87,51 +87,51 @@ void MetaEvent(Cursor* in, TrackState* track, FileState* file, MidiSummary* out)
   uint8_t type = in->Byte();
   uint32_t length = in->VarLen();
   size_t start = in->Pos();
-  if (type == 0x51 && length == 3) file->tempos[track->tick] = in->Big(3);
-  if (type == 0x58 && length == 4 && !file->time_signature) {
-    uint8_t beats = in->Byte(), unit_log2 = in->Byte();
-    out->bar_ticks = out->division * 4 * beats >> unit_log2;
-    file->time_signature = true;
+  if (type == 0x51 && length == 3) file->Tempos[track->Tick] = in->Big(3);
+  if (type == 0x58 && length == 4 && !file->TimeSignature) {
+    uint8_t beats = in->Byte(), unitLog2 = in->Byte();
+    out->BarTicks = out->Division * 4 * beats >> unitLog2;
+    file->TimeSignature = true;
   }
-  if (type == 0x2F) track->ended = true;
+  if (type == 0x2F) track->Ended = true;
   in->Skip(static_cast<uint32_t>(length - (in->Pos() - start)));
 }
 
 bool ReadTrack(Cursor* in, FileState* file, MidiSummary* out, std::string* error) {
   TrackState track;
-  while (!in->Done() && !track.ended && !in->Failed()) {
-    track.tick += in->VarLen();
-    uint8_t status = in->Peek() & 0x80 ? in->Byte() : track.running;
+  while (!in->Done() && !track.Ended && !in->Failed()) {
+    track.Tick += in->VarLen();
+    uint8_t status = in->Peek() & 0x80 ? in->Byte() : track.Running;
     if (status == 0xFF) {
       MetaEvent(in, &track, file, out);
     } else if (status == 0xF0 || status == 0xF7) {
       in->Skip(in->VarLen());
     } else if (status >= 0x80 && status < 0xF0) {
-      track.running = status;
+      track.Running = status;
       ChannelEvent(status, in, track, file, out);
     } else {
       *error = "bad status byte at offset " + std::to_string(in->Pos());
       return false;
     }
   }
-  if (in->Failed() || !track.ended || !in->Done()) {
+  if (in->Failed() || !track.Ended || !in->Done()) {
     *error = "a track runs past its chunk or does not close with End of Track";
     return false;
   }
-  out->end_tick = std::max(out->end_tick, track.tick);
+  out->EndTick = std::max(out->EndTick, track.Tick);
   return true;
 }
 
-double Seconds(const std::map<uint32_t, uint32_t>& tempos, uint32_t end_tick, int division) {
+double Seconds(const std::map<uint32_t, uint32_t>& tempos, uint32_t endTick, int division) {
   double seconds = 0;
   uint32_t tick = 0, tempo = 500000;
   for (const auto& [at, micros] : tempos) {
-    if (at >= end_tick) break;
+    if (at >= endTick) break;
     seconds += double(at - tick) * tempo / division / 1e6;
     tick = at;
     tempo = micros;
   }
-  return seconds + double(end_tick - tick) * tempo / division / 1e6;
+  return seconds + double(endTick - tick) * tempo / division / 1e6;
 }
 
 uint32_t Little(const std::vector<uint8_t>& bytes, size_t at, int count) {
@@ -148,17 +148,17 @@ bool ReadMidi(const std::vector<uint8_t>& bytes, MidiSummary* out, std::string* 
     *error = "no MThd header of 6 bytes";
     return false;
   }
-  out->format = header.Big(2);
-  out->tracks = header.Big(2);
-  out->division = header.Big(2);
-  if (out->division == 0 || out->division & 0x8000) {
+  out->Format = header.Big(2);
+  out->Tracks = header.Big(2);
+  out->Division = header.Big(2);
+  if (out->Division == 0 || out->Division & 0x8000) {
     *error = "division is not in ticks per quarter note";
     return false;
   }
-  out->bar_ticks = 4 * out->division;
+  out->BarTicks = 4 * out->Division;
   FileState file;
   size_t pos = 14;
-  for (int i = 0; i < out->tracks; ++i) {
+  for (int i = 0; i < out->Tracks; ++i) {
     Cursor chunk(bytes, pos, bytes.size());
     uint32_t id = chunk.Big(4), length = chunk.Big(4);
     if (chunk.Failed() || id != 0x4D54726B || !chunk.Has(length)) {
@@ -172,8 +172,8 @@ bool ReadMidi(const std::vector<uint8_t>& bytes, MidiSummary* out, std::string* 
     }
     pos += 8 + length;
   }
-  for (const auto& [key, held] : file.held) out->unmatched += held;
-  out->seconds = Seconds(file.tempos, out->end_tick, out->division);
+  for (const auto& [key, held] : file.Held) out->Unmatched += held;
+  out->Seconds = Seconds(file.Tempos, out->EndTick, out->Division);
   return true;
 }
 
@@ -184,7 +184,7 @@ bool ReadWav(const std::vector<uint8_t>& bytes, WavSummary* out, std::string* er
     *error = "no RIFF WAVE header giving the file's size";
     return false;
   }
-  bool have_format = false, have_data = false;
+  bool haveFormat = false, haveData = false;
   for (size_t pos = 12; pos + 8 <= bytes.size();) {
     std::string id(bytes.begin() + pos, bytes.begin() + pos + 4);
     uint32_t size = Little(bytes, pos + 4, 4);
@@ -193,27 +193,27 @@ bool ReadWav(const std::vector<uint8_t>& bytes, WavSummary* out, std::string* er
       return false;
     }
     if (id == "fmt " && size >= 16) {
-      out->format = Little(bytes, pos + 8, 2);
-      out->channels = Little(bytes, pos + 10, 2);
-      out->rate = Little(bytes, pos + 12, 4);
-      out->bits = Little(bytes, pos + 22, 2);
-      uint32_t block = uint32_t(out->channels * out->bits / 8);
-      bool consistent = Little(bytes, pos + 16, 4) == block * uint32_t(out->rate) &&
+      out->Format = Little(bytes, pos + 8, 2);
+      out->Channels = Little(bytes, pos + 10, 2);
+      out->Rate = Little(bytes, pos + 12, 4);
+      out->Bits = Little(bytes, pos + 22, 2);
+      uint32_t block = uint32_t(out->Channels * out->Bits / 8);
+      bool consistent = Little(bytes, pos + 16, 4) == block * uint32_t(out->Rate) &&
                         Little(bytes, pos + 20, 2) == block;
       if (!consistent) {
         *error = "byte rate or block align does not match the format";
         return false;
       }
-      have_format = true;
-    } else if (id == "data" && have_format && out->bits == 16) {
+      haveFormat = true;
+    } else if (id == "data" && haveFormat && out->Bits == 16) {
       for (size_t i = 0; i + 1 < size; i += 2) {
-        out->samples.push_back(static_cast<int16_t>(Little(bytes, pos + 8 + i, 2)));
+        out->Samples.push_back(static_cast<int16_t>(Little(bytes, pos + 8 + i, 2)));
       }
-      have_data = true;
+      haveData = true;
     }
     pos += 8 + size + (size & 1);
   }
-  if (!have_format || !have_data) {
+  if (!haveFormat || !haveData) {
     *error = "no 'fmt ' chunk followed by 16-bit 'data'";
     return false;
   }

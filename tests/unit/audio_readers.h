@@ -9,27 +9,27 @@
 namespace audio_readers {
 
 struct MidiSummary {
-  int format = 0;
-  int tracks = 0;
-  int division = 0;         // ticks per quarter note
-  int bar_ticks = 0;        // from the first time signature (4/4 when none)
-  uint32_t end_tick = 0;    // the latest End of Track
-  uint32_t last_sound = 0;  // the latest note-off
-  double seconds = 0;       // end_tick through the tempo map
-  int notes = 0;
-  int unmatched = 0;          // note-offs without a note-on, and notes never ended
-  int unvoiced_channels = 0;  // melodic channels playing before any program change
+  int Format = 0;
+  int Tracks = 0;
+  int Division = 0;        // ticks per quarter note
+  int BarTicks = 0;        // from the first time signature (4/4 when none)
+  uint32_t EndTick = 0;    // the latest End of Track
+  uint32_t LastSound = 0;  // the latest note-off
+  double Seconds = 0;      // EndTick through the tempo map
+  int Notes = 0;
+  int Unmatched = 0;         // note-offs without a note-on, and notes never ended
+  int UnvoicedChannels = 0;  // melodic channels playing before any program change
 };
 
 // False with the reason in *error when the bytes are not a well-formed file.
 bool ReadMidi(const std::vector<uint8_t>& bytes, MidiSummary* out, std::string* error);
 
 struct WavSummary {
-  int format = 0;  // 1 for PCM
-  int channels = 0;
-  int rate = 0;
-  int bits = 0;
-  std::vector<int16_t> samples;
+  int Format = 0;  // 1 for PCM
+  int Channels = 0;
+  int Rate = 0;
+  int Bits = 0;
+  std::vector<int16_t> Samples;
 };
 
 // Reads the "fmt " and "data" chunks of a RIFF WAVE file; false with the

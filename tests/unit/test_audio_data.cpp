@@ -27,24 +27,24 @@ TEST(AudioData, TunesReadAndLoopOnABarLine) {
     ASSERT_TRUE(audio_readers::ReadMidi(audio_readers::ReadWholeFile(DataPath("MUSIC/") + name),
                                         &tune, &error))
         << error;
-    EXPECT_EQ(tune.format, 1);
-    EXPECT_GE(tune.tracks, 3);  // the tempo track and at least two instruments
-    EXPECT_EQ(tune.division, 480);
-    EXPECT_GE(tune.seconds, 30.0);
-    EXPECT_LE(tune.seconds, 90.0);
-    EXPECT_GT(tune.notes, 100);
-    EXPECT_EQ(tune.unmatched, 0) << "notes left hanging or ended twice";
-    EXPECT_EQ(tune.unvoiced_channels, 0) << "a channel plays before choosing its instrument";
-    EXPECT_EQ(tune.end_tick % tune.bar_ticks, 0u) << "the loop point is off the bar line";
-    EXPECT_LE(tune.end_tick - tune.last_sound, uint32_t(tune.division / 2))
+    EXPECT_EQ(tune.Format, 1);
+    EXPECT_GE(tune.Tracks, 3);  // the tempo track and at least two instruments
+    EXPECT_EQ(tune.Division, 480);
+    EXPECT_GE(tune.Seconds, 30.0);
+    EXPECT_LE(tune.Seconds, 90.0);
+    EXPECT_GT(tune.Notes, 100);
+    EXPECT_EQ(tune.Unmatched, 0) << "notes left hanging or ended twice";
+    EXPECT_EQ(tune.UnvoicedChannels, 0) << "a channel plays before choosing its instrument";
+    EXPECT_EQ(tune.EndTick % tune.BarTicks, 0u) << "the loop point is off the bar line";
+    EXPECT_LE(tune.EndTick - tune.LastSound, uint32_t(tune.Division / 2))
         << "silence before the loop point";
   }
 }
 
 struct Effect {
-  const char* name;
-  double shortest;  // seconds
-  double longest;
+  const char* Name;
+  double Shortest;  // seconds
+  double Longest;
 };
 
 constexpr Effect kEffects[] = {
@@ -56,32 +56,32 @@ double Decibels(double level) { return 20 * std::log10(std::max(level, 1e-9) / 3
 
 TEST(AudioData, EffectsArePcmMonoOfTheirLengthLoudAndClickFree) {
   for (const Effect& effect : kEffects) {
-    SCOPED_TRACE(effect.name);
+    SCOPED_TRACE(effect.Name);
     WavSummary wav;
     std::string error;
     ASSERT_TRUE(
-        audio_readers::ReadWav(audio_readers::ReadWholeFile(DataPath(effect.name)), &wav, &error))
+        audio_readers::ReadWav(audio_readers::ReadWholeFile(DataPath(effect.Name)), &wav, &error))
         << error;
-    EXPECT_EQ(wav.format, 1);
-    EXPECT_EQ(wav.channels, 1);
-    EXPECT_EQ(wav.bits, 16);
-    EXPECT_TRUE(wav.rate == 22050 || wav.rate == 44100) << wav.rate;
-    ASSERT_GT(wav.rate, 0);
-    double seconds = double(wav.samples.size()) / wav.rate;
-    EXPECT_GE(seconds, effect.shortest);
-    EXPECT_LE(seconds, effect.longest);
-    ASSERT_FALSE(wav.samples.empty());
+    EXPECT_EQ(wav.Format, 1);
+    EXPECT_EQ(wav.Channels, 1);
+    EXPECT_EQ(wav.Bits, 16);
+    EXPECT_TRUE(wav.Rate == 22050 || wav.Rate == 44100) << wav.Rate;
+    ASSERT_GT(wav.Rate, 0);
+    double seconds = double(wav.Samples.size()) / wav.Rate;
+    EXPECT_GE(seconds, effect.Shortest);
+    EXPECT_LE(seconds, effect.Longest);
+    ASSERT_FALSE(wav.Samples.empty());
 
     int peak = 0;
     double energy = 0;
-    for (int16_t sample : wav.samples) {
+    for (int16_t sample : wav.Samples) {
       peak = std::max(peak, std::abs(int(sample)));
       energy += double(sample) * sample;
     }
     EXPECT_NEAR(Decibels(peak), -3.0, 1.0) << "peak level";
-    EXPECT_GT(Decibels(std::sqrt(energy / wav.samples.size())), -30.0) << "too quiet";
-    EXPECT_LE(std::abs(int(wav.samples.front())), 328) << "click at the start";
-    EXPECT_LE(std::abs(int(wav.samples.back())), 328) << "click at the end";
+    EXPECT_GT(Decibels(std::sqrt(energy / wav.Samples.size())), -30.0) << "too quiet";
+    EXPECT_LE(std::abs(int(wav.Samples.front())), 328) << "click at the start";
+    EXPECT_LE(std::abs(int(wav.Samples.back())), 328) << "click at the end";
   }
 }
 

@@ -34,11 +34,11 @@ HPALETTE MakeIdentityPalette(int entries) {
 
 class HostPalette : public ::testing::Test {
  protected:
-  HDC screen = nullptr;
+  HDC Screen = nullptr;
   void TearDown() override { host::MainScreenContext().Selected = nullptr; }
   PALETTEENTRY System(int slot) {
     PALETTEENTRY entry{};
-    GetSystemPaletteEntries(screen, slot, 1, &entry);
+    GetSystemPaletteEntries(Screen, slot, 1, &entry);
     return entry;
   }
 };
@@ -72,15 +72,15 @@ TEST_F(HostPalette, HalftoneHoldsTheColoursTheArtNeeds) {
 
 TEST_F(HostPalette, RealizingPlacesEntriesByPaletteSize) {
   HPALETTE full = MakeIdentityPalette(256), owned = MakeIdentityPalette(236);
-  SelectPalette(screen, full, FALSE);
-  EXPECT_EQ(RealizePalette(screen), 256u);
+  SelectPalette(Screen, full, FALSE);
+  EXPECT_EQ(RealizePalette(Screen), 256u);
   for (int i = 0; i < 256; ++i) {
     PALETTEENTRY entry;
     GetPaletteEntries(full, i, 1, &entry);
     ASSERT_TRUE(Same(System(i), entry)) << "slot " << i;
   }
-  EXPECT_EQ(SelectPalette(screen, owned, FALSE), full);
-  EXPECT_EQ(RealizePalette(screen), 236u);
+  EXPECT_EQ(SelectPalette(Screen, owned, FALSE), full);
+  EXPECT_EQ(RealizePalette(Screen), 236u);
   const PALETTEENTRY* halftone = HalftoneEntries();
   for (int slot = 0; slot < 256; ++slot) {
     bool isStatic = slot < 10 || slot >= 246;
@@ -93,8 +93,8 @@ TEST_F(HostPalette, RealizingPlacesEntriesByPaletteSize) {
 
 TEST_F(HostPalette, AnimationChangesOnlyReservedEntries) {
   HPALETTE full = MakeIdentityPalette(256), other = MakeIdentityPalette(236);
-  SelectPalette(screen, full, FALSE);
-  RealizePalette(screen);
+  SelectPalette(Screen, full, FALSE);
+  RealizePalette(Screen);
   std::vector<PALETTEENTRY> red(256, PALETTEENTRY{255, 0, 0, PC_RESERVED});
   EXPECT_TRUE(AnimatePalette(full, 0, 256, red.data()));
   for (int i = 0; i < 256; ++i) {
@@ -137,16 +137,16 @@ TEST_F(HostPalette, NearestColourTakesLowestIndexOnTies) {
 
 TEST_F(HostPalette, SelectedPalettesCannotBeDeletedAndBadHandlesAreHarmless) {
   HPALETTE first = MakeIdentityPalette(256), second = MakeIdentityPalette(256);
-  EXPECT_EQ(SelectPalette(screen, first, FALSE), nullptr) << "null stands for the default";
+  EXPECT_EQ(SelectPalette(Screen, first, FALSE), nullptr) << "null stands for the default";
   EXPECT_FALSE(DeletePalette(first));
-  EXPECT_EQ(SelectPalette(screen, second, FALSE), first);
+  EXPECT_EQ(SelectPalette(Screen, second, FALSE), first);
   EXPECT_TRUE(DeletePalette(first));
   EXPECT_FALSE(DeletePalette(first)) << "a second delete is refused";
 
   HPALETTE bad = reinterpret_cast<HPALETTE>(0x1234);
   PALETTEENTRY entry{};
-  EXPECT_EQ(SelectPalette(screen, bad, FALSE), nullptr);
-  EXPECT_EQ(SelectPalette(screen, first, FALSE), nullptr);
+  EXPECT_EQ(SelectPalette(Screen, bad, FALSE), nullptr);
+  EXPECT_EQ(SelectPalette(Screen, first, FALSE), nullptr);
   EXPECT_EQ(host::MainScreenContext().Selected, second) << "refused selections change nothing";
   EXPECT_EQ(GetPaletteEntries(bad, 0, 1, &entry), 0u);
   EXPECT_EQ(GetPaletteEntries(first, 0, 1, &entry), 0u);

@@ -46,36 +46,36 @@ Extent ExtentOf(const std::vector<bool>& mask) {
 
 class SurfaceText : public ::testing::Test {
  protected:
-  MEM_DC dc{kW, kH};
-  std::vector<BYTE> background;
+  MEM_DC Dc{kW, kH};
+  std::vector<BYTE> Background;
 
   void SetUp() override {
     if (!HostSystemFont()) GTEST_SKIP() << "the DejaVu Sans Bold face is not installed";
-    for (int i = 0; i < 256; ++i) dc.ColorTable[i] = RGBQUAD{BYTE(i), BYTE(i), BYTE(i), 0};
-    dc.ColorTable[kBlueIndex] = RGBQUAD{240, 10, 10, 0};
+    for (int i = 0; i < 256; ++i) Dc.ColorTable[i] = RGBQUAD{BYTE(i), BYTE(i), BYTE(i), 0};
+    Dc.ColorTable[kBlueIndex] = RGBQUAD{240, 10, 10, 0};
     std::mt19937 random(3);
-    for (int i = 0; i < kW * kH; ++i) dc.Surface[i] = BYTE(random() % 199);  // never kBlueIndex
-    background.assign(dc.Surface, dc.Surface + kW * kH);
+    for (int i = 0; i < kW * kH; ++i) Dc.Surface[i] = BYTE(random() % 199);  // never kBlueIndex
+    Background.assign(Dc.Surface, Dc.Surface + kW * kH);
   }
 
   // Glyph pixels hold `index`; every other pixel still holds the background.
   void ExpectDrawn(const std::vector<bool>& mask, BYTE index) {
     for (int i = 0; i < kW * kH; ++i)
-      ASSERT_EQ(int(dc.Surface[i]), mask[i] ? int(index) : int(background[i]))
+      ASSERT_EQ(int(Dc.Surface[i]), mask[i] ? int(index) : int(Background[i]))
           << "at (" << i % kW << ", " << i / kW << ")";
   }
 };
 
 TEST_F(SurfaceText, NumbersDrawTheirGlyphsInTheNearestColour) {
-  dc.SetFont(15, 21, RGB(0, 0, 255));
-  EXPECT_EQ(dc.FontRec.lfWidth, 15);
-  EXPECT_EQ(dc.FontRec.lfHeight, 21);
-  EXPECT_EQ(dc.FontRec.lfWeight, 700);
+  Dc.SetFont(15, 21, RGB(0, 0, 255));
+  EXPECT_EQ(Dc.FontRec.lfWidth, 15);
+  EXPECT_EQ(Dc.FontRec.lfHeight, 21);
+  EXPECT_EQ(Dc.FontRec.lfWeight, 700);
   HFONT font = HostCreateFont(21, 15, 700);
-  ASSERT_EQ(dc.hFont, font) << "one font per size, kept by the host";
+  ASSERT_EQ(Dc.hFont, font) << "one font per size, kept by the host";
   for (auto [number, text] : {std::pair{-5, "-5"}, std::pair{0, "0"}, std::pair{12345, "12345"}}) {
     SetUp();
-    dc.DisplayText(number, 7, 5);
+    Dc.DisplayText(number, 7, 5);
     std::vector<bool> mask = Mask(font, text, 7, 5);
     Extent extent = ExtentOf(mask);
     EXPECT_GT(extent.Count, 10) << text;
@@ -140,11 +140,11 @@ TEST_F(SurfaceText, TextIsClippedAtEveryEdge) {
 }
 
 TEST_F(SurfaceText, AfterDeleteFontTextUsesTheSystemFontInTheLastColour) {
-  dc.SetFont(15, 21, RGB(0, 0, 255));
-  dc.DeleteFont();
-  EXPECT_TRUE(dc.TransparentText);
-  EXPECT_EQ(dc.TextColor, RGB(0, 0, 255));
-  dc.DisplayText("Lives 3", 4, 30);
+  Dc.SetFont(15, 21, RGB(0, 0, 255));
+  Dc.DeleteFont();
+  EXPECT_TRUE(Dc.TransparentText);
+  EXPECT_EQ(Dc.TextColor, RGB(0, 0, 255));
+  Dc.DisplayText("Lives 3", 4, 30);
   ExpectDrawn(Mask(HostSystemFont(), "Lives 3", 4, 30), kBlueIndex);
   EXPECT_NE(HostSystemFont(), HostCreateFont(21, 15, 700));
 }
@@ -157,7 +157,7 @@ TEST_F(SurfaceText, MissingFontsAndEmptyTextDrawNothing) {
   HostDrawText(HostSystemFont(), "8", 0, 0, 0, 1, target);
   HostDrawText(HostSystemFont(), "\x01\x7F", 2, 0, 0, 1, target);
   EXPECT_EQ(pixels, std::vector<BYTE>(16, 5));
-  dc.DisplayText(nullptr, 0, 0);
+  Dc.DisplayText(nullptr, 0, 0);
   ExpectDrawn(std::vector<bool>(kW * kH, false), 0);
 }
 

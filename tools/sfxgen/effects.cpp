@@ -8,8 +8,8 @@ namespace {
 
 constexpr double kPeakDb = -3.0;
 
-Samples Finish(Samples sound, double fade_in, double fade_out) {
-  Fade(&sound, fade_in, fade_out);
+Samples Finish(Samples sound, double fadeIn, double fadeOut) {
+  Fade(&sound, fadeIn, fadeOut);
   SetPeak(&sound, kPeakDb);
   return sound;
 }
@@ -39,14 +39,14 @@ Samples Pop() {
   Samples sound = Silence(0.2);
   Phase body;
   Noise noise(0x5EED0001u);
-  LowPass crunch_filter;
+  LowPass crunchFilter;
   float held = 0;
   for (size_t i = 0; i < sound.size(); ++i) {
     double t = TimeOf(i);
     double hz = Glide(t, 950, 110, 0.028);
     float bloop = std::sin(static_cast<float>(body.Step(hz))) * Envelope(t, 0.002, 0.05);
     if (i % 9 == 0) held = noise.Next();  // sample-and-hold: a coarse, crunchy grain
-    float crunch = crunch_filter.Run(held, 3500) * Envelope(t, 0.001, 0.02) * 2.2f;
+    float crunch = crunchFilter.Run(held, 3500) * Envelope(t, 0.001, 0.02) * 2.2f;
     sound[i] = bloop + crunch;
   }
   return Finish(sound, 0.002, 0.03);

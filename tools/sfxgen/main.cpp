@@ -11,8 +11,8 @@
 namespace {
 
 struct EffectFile {
-  const char* name;
-  Samples (*make)();
+  const char* Name;
+  Samples (*Make)();
 };
 
 // The names exactly as the game asks for them.
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   for (const EffectFile& effect : kFiles) {
-    if (!Write(std::string(argv[1]) + "/" + effect.name, WavBytes(effect.make()))) return 1;
+    if (!Write(std::string(argv[1]) + "/" + effect.Name, WavBytes(effect.Make()))) return 1;
   }
   return 0;
 }

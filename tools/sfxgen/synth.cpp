@@ -18,8 +18,8 @@ double Phase::Step(double hz) {
   return now;
 }
 
-float LowPass::Run(float in, double cutoff_hz) {
-  double coefficient = 1 - std::exp(-2 * kPi * cutoff_hz / kSampleRate);
+float LowPass::Run(float in, double cutoffHz) {
+  double coefficient = 1 - std::exp(-2 * kPi * cutoffHz / kSampleRate);
   state_ += static_cast<float>(coefficient) * (in - state_);
   return state_;
 }
@@ -50,9 +50,9 @@ Samples Silence(double seconds) {
 
 double TimeOf(size_t index) { return static_cast<double>(index) / kSampleRate; }
 
-void Fade(Samples* sound, double in_seconds, double out_seconds) {
-  size_t in = static_cast<size_t>(in_seconds * kSampleRate);
-  size_t out = static_cast<size_t>(out_seconds * kSampleRate);
+void Fade(Samples* sound, double inSeconds, double outSeconds) {
+  size_t in = static_cast<size_t>(inSeconds * kSampleRate);
+  size_t out = static_cast<size_t>(outSeconds * kSampleRate);
   size_t count = sound->size();
   for (size_t i = 0; i < count; ++i) {
     double gain = 1;
@@ -62,11 +62,11 @@ void Fade(Samples* sound, double in_seconds, double out_seconds) {
   }
 }
 
-void SetPeak(Samples* sound, double peak_db) {
+void SetPeak(Samples* sound, double peakDb) {
   float peak = 0;
   for (float sample : *sound) peak = std::max(peak, std::fabs(sample));
   if (peak == 0) return;
-  float gain = static_cast<float>(std::pow(10.0, peak_db / 20) / peak);
+  float gain = static_cast<float>(std::pow(10.0, peakDb / 20) / peak);
   for (float& sample : *sound) sample *= gain;
 }
 
@@ -81,10 +81,10 @@ void PutId(std::vector<uint8_t>* out, const char* id) { out->insert(out->end(), 
 }  // namespace
 
 std::vector<uint8_t> WavBytes(const Samples& sound) {
-  uint32_t data_bytes = static_cast<uint32_t>(sound.size() * 2);
+  uint32_t dataBytes = static_cast<uint32_t>(sound.size() * 2);
   std::vector<uint8_t> out;
   PutId(&out, "RIFF");
-  Put(&out, 36 + data_bytes, 4);
+  Put(&out, 36 + dataBytes, 4);
   PutId(&out, "WAVE");
   PutId(&out, "fmt ");
   Put(&out, 16, 4);
@@ -95,7 +95,7 @@ std::vector<uint8_t> WavBytes(const Samples& sound) {
   Put(&out, 2, 2);
   Put(&out, 16, 2);
   PutId(&out, "data");
-  Put(&out, data_bytes, 4);
+  Put(&out, dataBytes, 4);
   for (float sample : sound) {
     long value = std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f);
     Put(&out, static_cast<uint32_t>(static_cast<int16_t>(value)), 2);

@@ -37,7 +37,7 @@ class Phase {
 // One-pole low-pass filter whose cut-off may change every sample.
 class LowPass {
  public:
-  float Run(float in, double cutoff_hz);
+  float Run(float in, double cutoffHz);
 
  private:
   float state_ = 0;
@@ -55,8 +55,8 @@ Samples Silence(double seconds);
 double TimeOf(size_t index);
 
 // Raised-cosine fades at both ends, so the sound starts and stops at zero.
-void Fade(Samples* sound, double in_seconds, double out_seconds);
-// Scales the sound so its largest sample sits at `peak_db` dB full scale.
-void SetPeak(Samples* sound, double peak_db);
+void Fade(Samples* sound, double inSeconds, double outSeconds);
+// Scales the sound so its largest sample sits at `peakDb` dB full scale.
+void SetPeak(Samples* sound, double peakDb);
 // The sound as a RIFF WAVE file: PCM, one channel, 16 bits, kSampleRate.
 std::vector<uint8_t> WavBytes(const Samples& sound);

@@ -100,7 +100,7 @@ void CheckSolid(const Solid& solid, std::vector<std::string>& problems) {
       problems.push_back(Format("solid '%s', face %zu %s", solid.Name.c_str(), f, problem.c_str()));
   }
   for (Vec3 p : solid.Points)
-    if (std::round(p.x) != p.x || std::round(p.y) != p.y || std::round(p.z) != p.z) {
+    if (std::round(p.X) != p.X || std::round(p.Y) != p.Y || std::round(p.Z) != p.Z) {
       problems.push_back(Format("solid '%s' has a point off whole numbers", solid.Name.c_str()));
       break;
     }
@@ -109,19 +109,19 @@ void CheckSolid(const Solid& solid, std::vector<std::string>& problems) {
 
 void CheckSize(const Model& model, std::vector<std::string>& problems) {
   Bounds b = ModelBounds(model);
-  double width = b.Max.x - b.Min.x;
+  double width = b.Max.X - b.Min.X;
   if (width < kMinWidth || width > kMaxWidth)
     problems.push_back(Format("the ship is %.0f units wide; it must be %.0f to %.0f", width,
                               kMinWidth, kMaxWidth));
   const char* names[] = {"x", "z"};
-  double sums[] = {b.Min.x + b.Max.x, b.Min.z + b.Max.z};
+  double sums[] = {b.Min.X + b.Max.X, b.Min.Z + b.Max.Z};
   for (int axis = 0; axis < 2; ++axis)
     if (std::fabs(sums[axis]) > 1)
       problems.push_back(
           Format("the ship is not centred along %s: it spans %.0f more units on "
                  "one side",
                  names[axis], std::fabs(sums[axis])));
-  double rise = (b.Min.y + b.Max.y) / 2;
+  double rise = (b.Min.Y + b.Max.Y) / 2;
   if (std::fabs(rise) > kMaxRise)
     problems.push_back(
         Format("the ship's middle is %.0f units off the eye's level; at most "

@@ -11,7 +11,7 @@ double SignedArea(const std::vector<SectionPoint>& section) {
   for (size_t i = 0; i < section.size(); ++i) {
     const SectionPoint& a = section[i];
     const SectionPoint& b = section[(i + 1) % section.size()];
-    area += a.u * b.v - b.u * a.v;
+    area += a.U * b.V - b.U * a.V;
   }
   return area / 2;
 }
@@ -28,7 +28,7 @@ Vec3 Place(Axis axis, double u, double v, double at) {
   return {};
 }
 
-Vec3 Rounded(Vec3 p) { return {std::round(p.x), std::round(p.y), std::round(p.z)}; }
+Vec3 Rounded(Vec3 p) { return {std::round(p.X), std::round(p.Y), std::round(p.Z)}; }
 
 // Newell's normal: robust for any planar polygon, whatever its first corners.
 Vec3 PolygonNormal(const std::vector<Vec3>& points, const std::vector<int>& corners) {
@@ -36,7 +36,7 @@ Vec3 PolygonNormal(const std::vector<Vec3>& points, const std::vector<int>& corn
   for (size_t i = 0; i < corners.size(); ++i) {
     Vec3 a = points[corners[i]];
     Vec3 b = points[corners[(i + 1) % corners.size()]];
-    n = n + Vec3{(a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y)};
+    n = n + Vec3{(a.Y - b.Y) * (a.Z + b.Z), (a.Z - b.Z) * (a.X + b.X), (a.X - b.X) * (a.Y + b.Y)};
   }
   // Newell's sum is anticlockwise-positive; the renderer's normal of a
   // clockwise face is its opposite.
@@ -71,7 +71,7 @@ Solid Loft(const std::string& name, Axis axis, std::vector<SectionPoint> section
         ring[s].push_back(ring[s][0]);
         continue;
       }
-      double u = st.U + st.Scale * section[k].u, v = st.V + st.Scale * section[k].v;
+      double u = st.U + st.Scale * section[k].U, v = st.V + st.Scale * section[k].V;
       ring[s].push_back(static_cast<int>(solid.Points.size()));
       solid.Points.push_back(Rounded(Place(axis, u, v, st.At)));
     }

@@ -14,7 +14,7 @@
 enum class Axis { X, Y, Z };
 
 struct SectionPoint {
-  double u = 0, v = 0;
+  double U = 0, V = 0;
 };
 
 // One place along the axis: the section scaled by `Scale` (0 makes a single

@@ -35,7 +35,7 @@ Vec3 Centroid(const Solid& solid) {
 Solid MirrorX(const Solid& solid, const std::string& name) {
   Solid mirrored = solid;
   mirrored.Name = name;
-  for (Vec3& p : mirrored.Points) p.x = -p.x;
+  for (Vec3& p : mirrored.Points) p.X = -p.X;
   // A reflection turns clockwise into anticlockwise; listing the corners
   // backwards turns it back.
   for (Face& face : mirrored.Faces) std::reverse(face.Corners.begin(), face.Corners.end());
@@ -52,10 +52,10 @@ Bounds ModelBounds(const Model& model) {
   Bounds bounds{{kBig, kBig, kBig}, {-kBig, -kBig, -kBig}};
   for (const Solid& solid : model.Solids)
     for (Vec3 p : solid.Points) {
-      bounds.Min = {std::min(bounds.Min.x, p.x), std::min(bounds.Min.y, p.y),
-                    std::min(bounds.Min.z, p.z)};
-      bounds.Max = {std::max(bounds.Max.x, p.x), std::max(bounds.Max.y, p.y),
-                    std::max(bounds.Max.z, p.z)};
+      bounds.Min = {std::min(bounds.Min.X, p.X), std::min(bounds.Min.Y, p.Y),
+                    std::min(bounds.Min.Z, p.Z)};
+      bounds.Max = {std::max(bounds.Max.X, p.X), std::max(bounds.Max.Y, p.Y),
+                    std::max(bounds.Max.Z, p.Z)};
     }
   return bounds;
 }

@@ -12,9 +12,9 @@ PreviewScene::PreviewScene(const Model& model) {
   for (const Solid& solid : model.Solids)
     for (Vec3 p : solid.Points) {
       VERTEX v{};
-      v.xObject = float(std::lround(p.x));
-      v.yObject = float(std::lround(p.y));
-      v.zObject = float(std::lround(p.z));
+      v.xObject = float(std::lround(p.X));
+      v.yObject = float(std::lround(p.Y));
+      v.zObject = float(std::lround(p.Z));
       vertices_.push_back(v);
     }
   size_t first = 0;

@@ -29,8 +29,8 @@ Solid Hull() {
   auto paint = [](const FaceInfo& f) {
     if (f.Kind == FaceKind::StartCap) return kGlow;
     if (f.Kind == FaceKind::EndCap) return kRed;
-    if (f.Outward.y > 0.3) return kSilver;
-    if (f.Outward.y < -0.9) return kSteel;
+    if (f.Outward.Y > 0.3) return kSilver;
+    if (f.Outward.Y < -0.9) return kSteel;
     return f.Band == 0 ? kRed : kBlue;
   };
   return Loft("hull", Axis::Z, section,
@@ -47,7 +47,7 @@ Solid RightTread() {
 // A squat octagonal turret whose upper band is glazed at the front.
 Solid Turret() {
   auto paint = [](const FaceInfo& f) {
-    if (f.Kind == FaceKind::Side && f.Band == 1 && f.Outward.z > 0.2) return kGlass;
+    if (f.Kind == FaceKind::Side && f.Band == 1 && f.Outward.Z > 0.2) return kGlass;
     return kSilver;
   };
   return Loft("turret", Axis::Y, Ellipse(8, 280, 280, 22.5),
@@ -78,8 +78,8 @@ Solid RightWingHalf(bool outer) {
   std::vector<SectionPoint> section = {{0, 380}, {60, 130}, {60, -320}, {-50, -320}, {-50, 130}};
   auto paint = [](const FaceInfo& f) {
     if (f.Kind != FaceKind::Side) return kBlue;
-    if (f.Outward.z > 0.3) return kRed;
-    return f.Outward.y > 0.5 ? kSilver : kBlue;
+    if (f.Outward.Z > 0.3) return kRed;
+    return f.Outward.Y > 0.5 ? kSilver : kBlue;
   };
   const Station root = {250, 1, 110, 0}, middle = {740, 0.7, 75, -75}, tip = {1230, 0.4, 40, -150};
   if (outer) return Loft("right outer wing", Axis::X, section, {middle, tip}, paint);
@@ -119,6 +119,6 @@ Model BuildShip() {
                  MirrorX(pod, "left pod")};
   // Turned about its middle; the eye stays level with the hull's waist.
   Bounds b = ModelBounds(ship);
-  Move(ship, {-std::round((b.Min.x + b.Max.x) / 2), 0, -std::round((b.Min.z + b.Max.z) / 2)});
+  Move(ship, {-std::round((b.Min.X + b.Max.X) / 2), 0, -std::round((b.Min.Z + b.Max.Z) / 2)});
   return ship;
 }

@@ -28,8 +28,8 @@ std::string ModelText(const Model& model) {
   for (const Solid& solid : model.Solids) {
     for (size_t i = 0; i < solid.Points.size(); ++i) {
       Vec3 p = solid.Points[i];
-      Append(text, "VERT%ld <%ld,%ld,%ld>\n", first + static_cast<long>(i), std::lround(p.x),
-             std::lround(p.y), std::lround(p.z));
+      Append(text, "VERT%ld <%ld,%ld,%ld>\n", first + static_cast<long>(i), std::lround(p.X),
+             std::lround(p.Y), std::lround(p.Z));
     }
     first += static_cast<long>(solid.Points.size());
   }

@@ -11,11 +11,11 @@
 namespace {
 
 struct Chord {
-  const char* low;       // the pulse's root
-  const char* high;      // the pulse's octave above
-  const char* pad;       // the held chord
-  const char* stab;      // the brass hit
-  const char* arpeggio;  // eight sixteenths, up and down
+  const char* Low;       // the pulse's root
+  const char* High;      // the pulse's octave above
+  const char* Pad;       // the held chord
+  const char* Stab;      // the brass hit
+  const char* Arpeggio;  // eight sixteenths, up and down
 };
 
 const std::map<std::string, Chord> kChords = {
@@ -44,19 +44,19 @@ std::string EachBar(const char* progression, Writer bar) {
 }
 
 std::string PulseBar(const Chord& chord) {
-  const std::string l = std::string(chord.low) + " ";
-  const std::string h = std::string(chord.high) + " ";
+  const std::string l = std::string(chord.Low) + " ";
+  const std::string h = std::string(chord.High) + " ";
   return "s >" + l + l + h + l + ">" + l + l + h + l + ">" + l + l + h + l + l + h + l + h;
 }
 
-std::string PadBar(const Chord& chord) { return std::string("w ") + chord.pad + " "; }
+std::string PadBar(const Chord& chord) { return std::string("w ") + chord.Pad + " "; }
 
 std::string StabBar(const Chord& chord) {
-  return std::string("e >") + chord.stab + " r r " + chord.stab + " h r ";
+  return std::string("e >") + chord.Stab + " r r " + chord.Stab + " h r ";
 }
 
 std::string ArpBar(const Chord& chord) {
-  return std::string("s ") + chord.arpeggio + " " + chord.arpeggio + " ";
+  return std::string("s ") + chord.Arpeggio + " " + chord.Arpeggio + " ";
 }
 
 std::string Bass() {
@@ -100,7 +100,7 @@ std::string Drums() {
 
 Song AlienRay() {
   Song song{"AlienRay.Mid", "Alien Ray", 116, 4, 4, -1, true, 24, {}};
-  song.parts = {
+  song.Parts = {
       {"Pulse", 0, 39, 127, 64, 20, 0, Bass()},  {"Pad", 1, 95, 110, 40, 70, 0, Pad()},
       {"Lead", 2, 81, 110, 84, 60, 0, Lead()},   {"Stabs", 3, 62, 110, 64, 40, -12, Stabs()},
       {"Choir", 4, 52, 110, 30, 80, 0, Choir()}, {"Bleeps", 5, 80, 90, 96, 70, 0, Bleeps()},

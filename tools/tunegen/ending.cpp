@@ -11,9 +11,9 @@
 namespace {
 
 struct Chord {
-  const char* bass;      // the cello's whole note
-  const char* pad;       // the strings' held chord
-  const char* arpeggio;  // the piano's left hand, eight eighths
+  const char* Bass;      // the cello's whole note
+  const char* Pad;       // the strings' held chord
+  const char* Arpeggio;  // the piano's left hand, eight eighths
 };
 
 const std::map<std::string, Chord> kChords = {
@@ -50,24 +50,24 @@ const char kMelody[] =
 
 std::string LeftHand() {
   return "v84 g100 " +
-         EachBar(kHarmony, [](const Chord& c) { return std::string("e ") + c.arpeggio + " "; });
+         EachBar(kHarmony, [](const Chord& c) { return std::string("e ") + c.Arpeggio + " "; });
 }
 
 std::string Strings() {
   return "v80 g100 " +
-         EachBar(kHarmony, [](const Chord& c) { return std::string("w ") + c.pad + " "; });
+         EachBar(kHarmony, [](const Chord& c) { return std::string("w ") + c.Pad + " "; });
 }
 
 std::string Cello() {
   return "v98 g100 " +
-         EachBar(kHarmony, [](const Chord& c) { return std::string("w ") + c.bass + " "; });
+         EachBar(kHarmony, [](const Chord& c) { return std::string("w ") + c.Bass + " "; });
 }
 
 }  // namespace
 
 Song Ending() {
   Song song{"Ending.Mid", "Ending", 66, 4, 4, 0, true, 16, {}};
-  song.parts = {
+  song.Parts = {
       {"Piano", 0, 0, 127, 60, 60, 0, std::string("v112 g95 ") + kMelody},
       {"Piano left hand", 3, 0, 127, 60, 60, 0, LeftHand()},
       {"Strings", 1, 49, 100, 80, 80, 0, Strings()},

@@ -26,8 +26,8 @@ const char kHarmony[] =
     "Fm Fm | C7 Fm | Fm Cm | Bb7 Cm | Ab G | Ab G7 | Ab Fm | G7 G7 | ";  // 25-32
 
 struct Chord {
-  const char* voicing;
-  const char* root;
+  const char* Voicing;
+  const char* Root;
 };
 
 const std::map<std::string, Chord> kChords = {
@@ -46,8 +46,8 @@ std::string FromHarmony(bool roots) {
       continue;
     }
     const Chord& chord = kChords.at(word);
-    out += roots ? std::string("e >") + chord.root + " " + Repeat(chord.root, 3)
-                 : std::string("h ") + chord.voicing + " ";
+    out += roots ? std::string("e >") + chord.Root + " " + Repeat(chord.Root, 3)
+                 : std::string("h ") + chord.Voicing + " ";
   }
   return out;
 }
@@ -102,10 +102,10 @@ std::string Bass() {
 }
 
 std::string Timpani() {
-  const std::string roll_c = "s g100 v70 " + Repeat("C2", 8) + "v95 " + Repeat("C2", 8) + "| ";
-  const std::string roll_g = "s g100 v60 " + Repeat("G1", 8) + "v100 " + Repeat("G1", 8) + "| ";
-  return "v105 g80 e r G2 G2 G2 h >C2 | " + roll_c + "e r C2 C2 C2 h >G1 | " + roll_g + Rests(8) +
-         Rests(3) + roll_g + "h v110 C2 r | " + Rests(3) + Rests(4) + Rests(7) + roll_g;
+  const std::string rollC = "s g100 v70 " + Repeat("C2", 8) + "v95 " + Repeat("C2", 8) + "| ";
+  const std::string rollG = "s g100 v60 " + Repeat("G1", 8) + "v100 " + Repeat("G1", 8) + "| ";
+  return "v105 g80 e r G2 G2 G2 h >C2 | " + rollC + "e r C2 C2 C2 h >G1 | " + rollG + Rests(8) +
+         Rests(3) + rollG + "h v110 C2 r | " + Rests(3) + Rests(4) + Rests(7) + rollG;
 }
 
 std::string Drums() {
@@ -133,7 +133,7 @@ std::string Drums() {
 
 Song FifthSymphony() {
   Song song{"FifthSym.Mid", "Fifth Symphony (Zorvites arrangement)", 168, 4, 4, -3, true, 32, {}};
-  song.parts = {
+  song.Parts = {
       {"Strings", 0, 48, 112, 44, 40, 0, Strings()},
       {"Brass", 1, 61, 96, 84, 40, -12, Brass()},
       {"Bass", 2, 33, 108, 64, 10, 0, Bass()},

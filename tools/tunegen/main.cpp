@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     std::vector<uint8_t> bytes;
     std::string error;
     if (!SongBytes(song, &bytes, &error) ||
-        !WriteBytes(std::string(argv[1]) + "/" + song.file, bytes, &error)) {
+        !WriteBytes(std::string(argv[1]) + "/" + song.File, bytes, &error)) {
       std::fprintf(stderr, "tunegen: %s\n", error.c_str());
       return 1;
     }

@@ -51,16 +51,16 @@ void MidiTrack::Name(const std::string& name) {
   Meta(0, 0x03, std::vector<uint8_t>(name.begin(), name.end()));
 }
 
-void MidiTrack::Tempo(uint32_t tick, int quarters_per_minute) {
+void MidiTrack::Tempo(uint32_t tick, int quartersPerMinute) {
   std::vector<uint8_t> data;
-  AppendBig(&data, 60000000u / static_cast<uint32_t>(std::max(quarters_per_minute, 4)), 3);
+  AppendBig(&data, 60000000u / static_cast<uint32_t>(std::max(quartersPerMinute, 4)), 3);
   Meta(tick, 0x51, data);
 }
 
-void MidiTrack::TimeSignature(uint32_t tick, int beats, int beat_unit) {
-  uint8_t unit_log2 = 0;
-  while ((1 << unit_log2) < beat_unit && unit_log2 < 6) ++unit_log2;
-  Meta(tick, 0x58, {static_cast<uint8_t>(beats), unit_log2, 24, 8});
+void MidiTrack::TimeSignature(uint32_t tick, int beats, int beatUnit) {
+  uint8_t unitLog2 = 0;
+  while ((1 << unitLog2) < beatUnit && unitLog2 < 6) ++unitLog2;
+  Meta(tick, 0x58, {static_cast<uint8_t>(beats), unitLog2, 24, 8});
 }
 
 void MidiTrack::KeySignature(uint32_t tick, int sharps, bool minor) {
@@ -83,28 +83,28 @@ void MidiTrack::Note(uint32_t tick, uint32_t length, int channel, int key, int v
 
 uint32_t MidiTrack::LastTick() const {
   uint32_t last = 0;
-  for (const Event& event : events_) last = std::max(last, event.tick);
+  for (const Event& event : events_) last = std::max(last, event.Tick);
   return last;
 }
 
-std::vector<uint8_t> MidiTrack::Chunk(uint32_t end_tick) const {
+std::vector<uint8_t> MidiTrack::Chunk(uint32_t endTick) const {
   std::vector<Event> sorted = events_;
   std::stable_sort(sorted.begin(), sorted.end(), [](const Event& a, const Event& b) {
-    return a.tick != b.tick ? a.tick < b.tick : a.rank < b.rank;
+    return a.Tick != b.Tick ? a.Tick < b.Tick : a.Rank < b.Rank;
   });
   std::vector<uint8_t> body;
   uint32_t now = 0;
   uint8_t running = 0;
   for (const Event& event : sorted) {
-    AppendVarLen(&body, event.tick - now);
-    now = event.tick;
-    uint8_t status = event.bytes[0];
-    bool channel_event = status < 0xF0;
-    size_t skip = channel_event && status == running ? 1 : 0;
-    body.insert(body.end(), event.bytes.begin() + skip, event.bytes.end());
-    running = channel_event ? status : 0;
+    AppendVarLen(&body, event.Tick - now);
+    now = event.Tick;
+    uint8_t status = event.Bytes[0];
+    bool channelEvent = status < 0xF0;
+    size_t skip = channelEvent && status == running ? 1 : 0;
+    body.insert(body.end(), event.Bytes.begin() + skip, event.Bytes.end());
+    running = channelEvent ? status : 0;
   }
-  AppendVarLen(&body, end_tick > now ? end_tick - now : 0);
+  AppendVarLen(&body, endTick > now ? endTick - now : 0);
   body.insert(body.end(), {0xFF, 0x2F, 0x00});
 
   std::vector<uint8_t> chunk = {'M', 'T', 'r', 'k'};
@@ -113,14 +113,14 @@ std::vector<uint8_t> MidiTrack::Chunk(uint32_t end_tick) const {
   return chunk;
 }
 
-std::vector<uint8_t> MidiFileBytes(const std::vector<MidiTrack>& tracks, uint32_t end_tick) {
+std::vector<uint8_t> MidiFileBytes(const std::vector<MidiTrack>& tracks, uint32_t endTick) {
   std::vector<uint8_t> file = {'M', 'T', 'h', 'd'};
   AppendBig(&file, 6, 4);
   AppendBig(&file, 1, 2);
   AppendBig(&file, static_cast<uint32_t>(tracks.size()), 2);
   AppendBig(&file, kTicksPerQuarter, 2);
   for (const MidiTrack& track : tracks) {
-    std::vector<uint8_t> chunk = track.Chunk(end_tick);
+    std::vector<uint8_t> chunk = track.Chunk(endTick);
     file.insert(file.end(), chunk.begin(), chunk.end());
   }
   return file;

@@ -12,8 +12,8 @@ constexpr int kTicksPerQuarter = 480;
 class MidiTrack {
  public:
   void Name(const std::string& name);
-  void Tempo(uint32_t tick, int quarters_per_minute);
-  void TimeSignature(uint32_t tick, int beats, int beat_unit);
+  void Tempo(uint32_t tick, int quartersPerMinute);
+  void TimeSignature(uint32_t tick, int beats, int beatUnit);
   // Key signature: sharps (>0) or flats (<0), and whether the key is minor.
   void KeySignature(uint32_t tick, int sharps, bool minor);
   void Program(uint32_t tick, int channel, int program);
@@ -25,14 +25,14 @@ class MidiTrack {
   // The latest tick any event of this track sits at.
   uint32_t LastTick() const;
   // The track chunk ("MTrk", length, events with running status, then End of
-  // Track at `end_tick`, which must not come before LastTick()).
-  std::vector<uint8_t> Chunk(uint32_t end_tick) const;
+  // Track at `endTick`, which must not come before LastTick()).
+  std::vector<uint8_t> Chunk(uint32_t endTick) const;
 
  private:
   struct Event {
-    uint32_t tick;
-    int rank;  // order among events at one tick: meta, setup, note-off, note-on
-    std::vector<uint8_t> bytes;
+    uint32_t Tick;
+    int Rank;  // order among events at one tick: meta, setup, note-off, note-on
+    std::vector<uint8_t> Bytes;
   };
   void Add(uint32_t tick, int rank, std::vector<uint8_t> bytes);
   void Meta(uint32_t tick, uint8_t type, const std::vector<uint8_t>& data);
@@ -45,7 +45,7 @@ class MidiTrack {
 void AppendVarLen(std::vector<uint8_t>* out, uint32_t value);
 
 // The whole file: header (format 1, the track count, kTicksPerQuarter) and
-// every track ending at `end_tick`.
-std::vector<uint8_t> MidiFileBytes(const std::vector<MidiTrack>& tracks, uint32_t end_tick);
+// every track ending at `endTick`.
+std::vector<uint8_t> MidiFileBytes(const std::vector<MidiTrack>& tracks, uint32_t endTick);
 
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error);

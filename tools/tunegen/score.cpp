@@ -9,8 +9,8 @@
 namespace {
 
 struct DrumName {
-  const char* name;
-  int key;
+  const char* Name;
+  int Key;
 };
 
 // General MIDI percussion keys the tunes use.
@@ -21,7 +21,7 @@ constexpr DrumName kDrums[] = {
 
 std::optional<int> DrumKey(std::string_view name) {
   for (const DrumName& drum : kDrums) {
-    if (name == drum.name) return drum.key;
+    if (name == drum.Name) return drum.Key;
   }
   return std::nullopt;
 }
@@ -126,12 +126,12 @@ class Reader {
   }
 
   uint32_t Now() const { return now_; }
-  int Bar() const { return static_cast<int>(now_ / voice_.bar_ticks) + 1; }
+  int Bar() const { return static_cast<int>(now_ / voice_.BarTicks) + 1; }
 
  private:
   bool BarLine(std::string* error) {
-    if (now_ % voice_.bar_ticks == 0) return true;
-    *error = "bar line " + std::to_string(now_ % voice_.bar_ticks) + " ticks into a bar";
+    if (now_ % voice_.BarTicks == 0) return true;
+    *error = "bar line " + std::to_string(now_ % voice_.BarTicks) + " ticks into a bar";
     return false;
   }
 
@@ -154,12 +154,12 @@ class Reader {
     }
     uint32_t sounding = std::max<uint32_t>(1, length_ * gate_ / 100);
     for (std::string_view word : Split(token, '+')) {
-      std::optional<int> key = Key(word, voice_.transpose);
+      std::optional<int> key = Key(word, voice_.Transpose);
       if (!key) {
         *error = "not a length, pitch or drum";
         return false;
       }
-      track_->Note(now_, sounding, voice_.channel, *key, velocity);
+      track_->Note(now_, sounding, voice_.Channel, *key, velocity);
     }
     now_ += length_;
     return true;

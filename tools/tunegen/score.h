@@ -19,9 +19,9 @@
 #include "tools/tunegen/midi_file.h"
 
 struct Voice {
-  int channel = 0;
-  int transpose = 0;  // semitones added to every pitch (not to drum names)
-  int bar_ticks = 4 * kTicksPerQuarter;
+  int Channel = 0;
+  int Transpose = 0;  // semitones added to every pitch (not to drum names)
+  int BarTicks = 4 * kTicksPerQuarter;
 };
 
 // Plays `text` on `track` from tick 0 and gives the tick where it ends in *end;

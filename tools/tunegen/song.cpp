@@ -13,47 +13,47 @@ constexpr int kDrumChannel = 9;
 
 MidiTrack TempoTrack(const Song& song) {
   MidiTrack track;
-  track.Name(song.title);
-  track.TimeSignature(0, song.beats, song.beat_unit);
-  track.KeySignature(0, song.key_sharps, song.minor);
-  track.Tempo(0, song.tempo);
+  track.Name(song.Title);
+  track.TimeSignature(0, song.Beats, song.BeatUnit);
+  track.KeySignature(0, song.KeySharps, song.Minor);
+  track.Tempo(0, song.Tempo);
   return track;
 }
 
 void SetUp(const Part& part, MidiTrack* track) {
-  track->Name(part.name);
-  if (part.channel != kDrumChannel) track->Program(0, part.channel, part.program);
-  track->Control(0, part.channel, kVolume, part.volume);
-  track->Control(0, part.channel, kPan, part.pan);
-  track->Control(0, part.channel, kReverb, part.reverb);
+  track->Name(part.Name);
+  if (part.Channel != kDrumChannel) track->Program(0, part.Channel, part.Program);
+  track->Control(0, part.Channel, kVolume, part.Volume);
+  track->Control(0, part.Channel, kPan, part.Pan);
+  track->Control(0, part.Channel, kReverb, part.Reverb);
 }
 
 }  // namespace
 
 bool SongBytes(const Song& song, std::vector<uint8_t>* bytes, std::string* error) {
   Voice voice;
-  voice.bar_ticks = song.beats * kTicksPerQuarter * 4 / song.beat_unit;
-  uint32_t end_tick = static_cast<uint32_t>(song.bars * voice.bar_ticks);
+  voice.BarTicks = song.Beats * kTicksPerQuarter * 4 / song.BeatUnit;
+  uint32_t endTick = static_cast<uint32_t>(song.Bars * voice.BarTicks);
   std::vector<MidiTrack> tracks = {TempoTrack(song)};
-  for (const Part& part : song.parts) {
+  for (const Part& part : song.Parts) {
     MidiTrack track;
     SetUp(part, &track);
-    voice.channel = part.channel;
-    voice.transpose = part.transpose;
+    voice.Channel = part.Channel;
+    voice.Transpose = part.Transpose;
     uint32_t end = 0;
-    if (!PlayScore(part.score, voice, &track, &end, error)) {
-      *error = song.file + ", " + part.name + ": " + *error;
+    if (!PlayScore(part.Score, voice, &track, &end, error)) {
+      *error = song.File + ", " + part.Name + ": " + *error;
       return false;
     }
-    if (end != end_tick || track.LastTick() > end_tick) {
-      *error = song.file + ", " + part.name + ": ends at bar " +
-               std::to_string(end / voice.bar_ticks + 1) + " tick " +
-               std::to_string(end % voice.bar_ticks) + ", not after bar " +
-               std::to_string(song.bars);
+    if (end != endTick || track.LastTick() > endTick) {
+      *error = song.File + ", " + part.Name + ": ends at bar " +
+               std::to_string(end / voice.BarTicks + 1) + " tick " +
+               std::to_string(end % voice.BarTicks) + ", not after bar " +
+               std::to_string(song.Bars);
       return false;
     }
     tracks.push_back(std::move(track));
   }
-  *bytes = MidiFileBytes(tracks, end_tick);
+  *bytes = MidiFileBytes(tracks, endTick);
   return true;
 }

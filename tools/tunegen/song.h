@@ -7,30 +7,30 @@
 #include <vector>
 
 struct Part {
-  std::string name;
-  int channel;    // 0-15; 9 is the drum kit
-  int program;    // General MIDI program, counted from 0
-  int volume;     // controller 7
-  int pan;        // controller 10, 64 in the middle
-  int reverb;     // controller 91
-  int transpose;  // semitones
-  std::string score;
+  std::string Name;
+  int Channel;    // 0-15; 9 is the drum kit
+  int Program;    // General MIDI program, counted from 0
+  int Volume;     // controller 7
+  int Pan;        // controller 10, 64 in the middle
+  int Reverb;     // controller 91
+  int Transpose;  // semitones
+  std::string Score;
 };
 
 struct Song {
-  std::string file;
-  std::string title;
-  int tempo;  // quarter notes a minute
-  int beats;  // time signature, e.g. 4 / 4
-  int beat_unit;
-  int key_sharps;  // key signature: flats below zero
-  bool minor;
-  int bars;
-  std::vector<Part> parts;
+  std::string File;
+  std::string Title;
+  int Tempo;  // quarter notes a minute
+  int Beats;  // time signature, e.g. 4 / 4
+  int BeatUnit;
+  int KeySharps;  // key signature: flats below zero
+  bool Minor;
+  int Bars;
+  std::vector<Part> Parts;
 };
 
 // The tune's file: a tempo track, then one track per part, every track
-// ending exactly after `bars` bars so the tune loops on a bar line. False
+// ending exactly after `Bars` bars so the tune loops on a bar line. False
 // with the part and the place at fault when a part's table does not read or
 // does not fill exactly that many bars.
 bool SongBytes(const Song& song, std::vector<uint8_t>* bytes, std::string* error);
