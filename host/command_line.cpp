@@ -1,15 +1,18 @@
 // The program's command line: the real window by default, the scripted runner
 // with --headless, and the folders and outputs of a run. Each option is one row
 // of kOptions, which both the parser and the usage text read.
-#include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "host/headless/script.h"
 #include "host/host.h"
+#include "host/whole_number.h"
 
 namespace {
 
@@ -30,7 +33,7 @@ enum class Group { Any, Scripted, HeadlessOnly };
 // An option's value as read.
 struct Value {
   std::string Text;
-  long Number = 0;
+  int64_t Number = 0;
   double Seconds = 0;
 };
 
@@ -38,8 +41,8 @@ struct Option {
   const char* Name;
   Kind Type;
   const char* Arg;  // the value's name in the usage text (null for none)
-  long Low;         // a number's range
-  long High;
+  int64_t Low;      // a number's range
+  int64_t High;
   Group Where;
   const char* Help;  // the usage text, lines separated by '\n'
   void (*Store)(HostOptions* options, const Value& value);
@@ -97,7 +100,7 @@ const Option kOptions[] = {
     {"--script", Kind::Text, "FILE", 0, 0, Group::HeadlessOnly,
      "the input script (lines of TICK COMMAND ARGS)",
      [](O* o, const V& v) { o->ScriptFile = v.Text; }},
-    {"--ticks", Kind::Number, "N", 0, 858993459L, Group::HeadlessOnly,
+    {"--ticks", Kind::Number, "N", 0, host::kLastScriptTick, Group::HeadlessOnly,
      "stop after tick N (default: the last scripted tick)",
      [](O* o, const V& v) { o->Ticks = v.Number; }},
     {"--events-out", Kind::Text, "FILE", 0, 0, Group::Any,
@@ -152,16 +155,6 @@ bool Fail(const std::string& message, int* exitCode) {
   std::fprintf(stderr, "zorvites: %s\nTry 'zorvites --help' for the options.\n", message.c_str());
   *exitCode = 2;
   return false;
-}
-
-bool ParseLong(const std::string& text, long low, long high, long* value) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  long parsed = std::strtol(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || parsed < low || parsed > high) return false;
-  *value = parsed;
-  return true;
 }
 
 bool ParseSeconds(const std::string& text, double* value) {
@@ -238,10 +231,14 @@ bool ReadValue(const Option& option, Arguments& args, bool hasInline, Value* val
   if ((option.Type == Kind::Text || option.Type == Kind::Choice) && text.empty()) {
     return Fail("option '" + name + "' needs a value", exitCode);
   }
-  if (option.Type == Kind::Number && !ParseLong(text, option.Low, option.High, &value->Number)) {
-    return Fail("option '" + name + "' needs a whole number from " + std::to_string(option.Low) +
-                    " to " + std::to_string(option.High) + ", not '" + text + "'",
-                exitCode);
+  if (option.Type == Kind::Number) {
+    std::optional<int64_t> number = host::ParseWholeNumber(text, option.Low, option.High);
+    if (!number) {
+      return Fail("option '" + name + "' needs a whole number from " + std::to_string(option.Low) +
+                      " to " + std::to_string(option.High) + ", not '" + text + "'",
+                  exitCode);
+    }
+    value->Number = *number;
   }
   if (option.Type == Kind::Seconds && !ParseSeconds(text, &value->Seconds)) {
     return Fail("option '" + name + "' needs a number of seconds above 0, not '" + text + "'",

@@ -39,9 +39,9 @@ int ReadSpeedSetting() {
   if (value[0] == '\0') return kDefaultSpeed;
   char* end = nullptr;
   errno = 0;
-  long number = std::strtol(value, &end, 10);
+  long long number = std::strtoll(value, &end, 10);
   if (*end != '\0') return kDefaultSpeed;
-  // strtol holds a number too large for it at its own limit: still beyond the range.
+  // strtoll holds a number too large for 64 bits at its own limit: still beyond the range.
   if (errno == ERANGE || number > kFastestSpeed) return kFastestSpeed;
   return number < kSlowestSpeed ? kSlowestSpeed : int(number);
 }

@@ -3,6 +3,7 @@
 // directories, and the hooks through which scripted runs report what happened.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,7 +12,7 @@
 struct HostOptions {
   bool Headless = false;
   std::string ScriptFile;     // --script: the headless input script
-  long Ticks = -1;            // --ticks: stop after this tick (-1: the last scripted tick)
+  int64_t Ticks = -1;         // --ticks: stop after this tick (-1: the last scripted tick)
   std::string StateOut;       // --state-out: the game's globals as JSON
   std::string EventsOut;      // --events-out: one line per effect
   std::string ScreenshotOut;  // --screenshot-out: the last presented frame as PNG

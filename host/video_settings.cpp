@@ -3,11 +3,10 @@
 #include "host/video_settings.h"
 
 #include <strings.h>
-#include <cerrno>
-#include <cstdlib>
 
 #include "host/host.h"
 #include "host/profile.h"
+#include "host/whole_number.h"
 
 namespace host {
 
@@ -30,13 +29,7 @@ void ReadFlag(const char* key, bool* flag) {
 
 // A whole number from low to high, else 0.
 int ReadSide(const char* key, int low, int high) {
-  std::string value = ReadValue(key);
-  if (value.empty()) return 0;
-  char* end = nullptr;
-  errno = 0;
-  long number = std::strtol(value.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || number < low || number > high) return 0;
-  return int(number);
+  return static_cast<int>(ParseWholeNumber(ReadValue(key), low, high).value_or(0));
 }
 
 bool WriteValue(const char* key, const std::string& value) {

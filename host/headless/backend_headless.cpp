@@ -1,6 +1,7 @@
 // The scripted backend: a virtual clock that moves one tick's interval per idle
 // step (5 ms at the default speed), input posted from the script, dialogs driven
 // by queued actions, and the run's outputs (events, state, last frame).
+#include <cinttypes>
 #include <cstdio>
 #include <deque>
 #include <vector>
@@ -30,8 +31,8 @@ DWORD StepMs(const HostOptions& options) {
 }
 
 // The last tick whose clock still fits the millisecond counter.
-long LastTickOnTheClock(const HostOptions& options) {
-  return static_cast<long>(0xFFFFFFFFul / StepMs(options));
+int64_t LastTickOnTheClock(const HostOptions& options) {
+  return static_cast<int64_t>(0xFFFFFFFFul / StepMs(options));
 }
 
 class HeadlessBackend : public Backend {
@@ -42,7 +43,7 @@ class HeadlessBackend : public Backend {
         commands_(std::move(commands)),
         events_(std::move(events)),
         stepMs_(StepMs(options)) {
-    long lastScripted = commands_.empty() ? 0 : commands_.back().Tick;
+    int64_t lastScripted = commands_.empty() ? 0 : commands_.back().Tick;
     lastTick_ = options.Ticks >= 0 ? options.Ticks : lastScripted;
     stickX_.assign(static_cast<size_t>(options.Joysticks), kStickCentre);
     for (const ScriptCommand& command : commands_) {
@@ -90,9 +91,9 @@ class HeadlessBackend : public Backend {
   std::deque<ScriptCommand> dialogActions_;
   std::unique_ptr<OutputFile> events_;  // null without --events-out
   DWORD stepMs_;                        // the clock's move per idle step: one tick's interval
-  long lastTick_ = 0;                   // the run ends after this tick
-  long step_ = 0;                       // the tick whose clock is showing
-  long done_ = 0;                       // the last tick whose idle step has run
+  int64_t lastTick_ = 0;                // the run ends after this tick
+  int64_t step_ = 0;                    // the tick whose clock is showing
+  int64_t done_ = 0;                    // the last tick whose idle step has run
   bool ended_ = false;
   bool outputsWritten_ = false;
   bool outputsFailed_ = false;
@@ -144,7 +145,7 @@ bool HeadlessBackend::InvariantsHold() {
   if (!options_.CheckInvariants || !check || step_ < 1) return true;
   const char* broken = check();
   if (!broken) return true;
-  std::fprintf(stderr, "invariant broken after tick %ld: %s\n", step_, broken);
+  std::fprintf(stderr, "invariant broken after tick %" PRId64 ": %s\n", step_, broken);
   invariantBroken_ = true;
   return false;
 }
@@ -255,9 +256,12 @@ std::unique_ptr<Backend> MakeHeadlessBackend(const HostOptions& options) {
       return nullptr;
     }
   }
-  long lastTick = options.Ticks >= 0 ? options.Ticks : commands.empty() ? 0 : commands.back().Tick;
+  int64_t lastTick = options.Ticks >= 0 ? options.Ticks
+                     : commands.empty() ? 0
+                                        : commands.back().Tick;
   if (lastTick > LastTickOnTheClock(options)) {
-    std::fprintf(stderr, "zorvites: at --speed %d the run can last to tick %ld, not %ld\n",
+    std::fprintf(stderr,
+                 "zorvites: at --speed %d the run can last to tick %" PRId64 ", not %" PRId64 "\n",
                  options.Speed, LastTickOnTheClock(options), lastTick);
     return nullptr;
   }
