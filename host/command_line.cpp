@@ -48,6 +48,8 @@ struct Option {
   void (*Store)(HostOptions* options, const Value& value);
 };
 
+using host::ViewFilter;
+using host::ViewFit;
 using O = HostOptions;
 using V = Value;
 
@@ -61,20 +63,23 @@ const Option kOptions[] = {
      [](O* o, const V& v) { o->Scale = static_cast<int>(v.Number); }},
     {"--fullscreen", Kind::Flag, nullptr, 0, 0, Group::Any,
      "start in full screen (Alt+Enter or F11 switch it)",
-     [](O* o, const V&) { o->Fullscreen = 1; }},
+     [](O* o, const V&) { o->Fullscreen = true; }},
     {"--windowed", Kind::Flag, nullptr, 0, 0, Group::Any, "start in a window",
-     [](O* o, const V&) { o->Fullscreen = 0; }},
+     [](O* o, const V&) { o->Fullscreen = false; }},
     {"--fit", Kind::Choice, "aspect|stretch", 0, 0, Group::Any,
      "keep the picture square, or stretch it over the window",
-     [](O* o, const V& v) { o->Fit = v.Text; }},
+     [](O* o, const V& v) { o->Fit = v.Text == "stretch" ? ViewFit::Stretch : ViewFit::Aspect; }},
     {"--integer-scale", Kind::Flag, nullptr, 0, 0, Group::Any,
-     "show the picture only at whole-number scales", [](O* o, const V&) { o->IntegerScale = 1; }},
+     "show the picture only at whole-number scales",
+     [](O* o, const V&) { o->IntegerScale = true; }},
     {"--no-integer-scale", Kind::Flag, nullptr, 0, 0, Group::Any, "let the picture take any size",
-     [](O* o, const V&) { o->IntegerScale = 0; }},
+     [](O* o, const V&) { o->IntegerScale = false; }},
     {"--filter", Kind::Choice, "sharp|nearest", 0, 0, Group::Any,
      "between whole scales: enlarge by the whole number and\n"
      "smooth the rest (sharp), or plain nearest pixels",
-     [](O* o, const V& v) { o->Filter = v.Text; }},
+     [](O* o, const V& v) {
+       o->Filter = v.Text == "nearest" ? ViewFilter::Nearest : ViewFilter::Sharp;
+     }},
     {"--no-midi", Kind::Flag, nullptr, 0, 0, Group::Any, "play no music",
      [](O* o, const V&) { o->NoMidi = true; }},
     {"--speed", Kind::Number, "N", 20, 200, Group::Any,

@@ -6,8 +6,10 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "host/chosen.h"
 #include "host/host.h"
 #include "host/profile.h"
+#include "host/profile_store.h"
 #include "host/window.h"
 
 namespace host {
@@ -16,7 +18,6 @@ const char* const kGameSection = "Game";
 
 namespace {
 
-const char* const kSettingsFile = "Zorvites.ini";
 const char* const kSpeedKey = "Speed";
 
 // The F5/F6 steps, fastest first.
@@ -52,8 +53,8 @@ bool SaveSpeedSetting(int speed) {
 }
 
 int StartingSpeed(const HostOptions& options) {
-  if (options.Speed > 0) return Clamped(options.Speed);
-  return options.Headless ? kDefaultSpeed : ReadSpeedSetting();
+  return Clamped(Chosen(
+      options.Speed, [&options] { return options.Headless ? kDefaultSpeed : ReadSpeedSetting(); }));
 }
 
 std::optional<int> SlowerSpeed(int speed) {

@@ -27,7 +27,7 @@ constexpr UINT kStickCentre = 32767;
 // One tick's interval at the speed --speed gives (the default without it):
 // the clock moves by it at every idle step, so that every step runs one tick.
 DWORD StepMs(const HostOptions& options) {
-  return static_cast<DWORD>(TickIntervalMs(options.Speed > 0 ? options.Speed : kDefaultSpeed));
+  return static_cast<DWORD>(TickIntervalMs(options.Speed.value_or(kDefaultSpeed)));
 }
 
 // The last tick whose clock still fits the millisecond counter.
@@ -44,7 +44,7 @@ class HeadlessBackend : public Backend {
         events_(std::move(events)),
         stepMs_(StepMs(options)) {
     int64_t lastScripted = commands_.empty() ? 0 : commands_.back().Tick;
-    lastTick_ = options.Ticks >= 0 ? options.Ticks : lastScripted;
+    lastTick_ = options.Ticks.value_or(lastScripted);
     stickX_.assign(static_cast<size_t>(options.Joysticks), kStickCentre);
     for (const ScriptCommand& command : commands_) {
       if (command.Action == ScriptAction::Clock) scriptedClock_ = true;
@@ -256,13 +256,11 @@ std::unique_ptr<Backend> MakeHeadlessBackend(const HostOptions& options) {
       return nullptr;
     }
   }
-  int64_t lastTick = options.Ticks >= 0 ? options.Ticks
-                     : commands.empty() ? 0
-                                        : commands.back().Tick;
+  int64_t lastTick = options.Ticks.value_or(commands.empty() ? 0 : commands.back().Tick);
   if (lastTick > LastTickOnTheClock(options)) {
     std::fprintf(stderr,
                  "zorvites: at --speed %d the run can last to tick %" PRId64 ", not %" PRId64 "\n",
-                 options.Speed, LastTickOnTheClock(options), lastTick);
+                 options.Speed.value_or(kDefaultSpeed), LastTickOnTheClock(options), lastTick);
     return nullptr;
   }
   std::unique_ptr<OutputFile> events;

@@ -184,7 +184,7 @@ TEST(HostCommandLine, ReadsEveryOption) {
   HostOptions defaults;
   ASSERT_TRUE(Parse({}, &defaults, &exitCode));
   EXPECT_FALSE(defaults.Headless);
-  EXPECT_EQ(defaults.Ticks, -1);
+  EXPECT_EQ(defaults.Ticks, std::nullopt);
   EXPECT_EQ(defaults.Joysticks, 2);
 }
 
