@@ -11,9 +11,9 @@
 #include "host/types.h"
 #include "host/view_fit.h"
 
-// What the command line asked for. A choice left empty is made as the settings
-// file says (see host/chosen.h); the command line's choice holds for one run and
-// is never written to the file.
+// What the command line asked for. An option not given is empty; one that the
+// settings file also keeps then reads as the file says (host/chosen.h): the
+// command line's choice holds for one run and is never written to the file.
 struct HostOptions {
   bool Headless = false;
   std::string ScriptFile;        // --script: the headless input script
