@@ -162,6 +162,5 @@ void PostToQueue(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 STATE_WRITER StateWriter();
 // The invariant check given by the program (host/host.cpp); may be null.
 INVARIANT_CHECK InvariantCheck();
-const HostOptions& Options();
 
 }  // namespace host

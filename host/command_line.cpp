@@ -1,121 +1,26 @@
 // The program's command line: the real window by default, the scripted runner
-// with --headless, and the folders and outputs of a run. Each option is one row
-// of kOptions, which both the parser and the usage text read.
-#include <cerrno>
+// with --headless, and the folders and outputs of a run, parsed and shown in the
+// usage text as the rows of the option table (host/option_table.h) say.
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/host.h"
+#include "host/option_table.h"
+#include "host/whole_number.h"
 
 namespace {
 
-// How an option's value is read.
-enum class Kind {
-  Flag,     // no value
-  Text,     // any text but the empty one
-  Choice,   // one of the words of Arg, separated by '|'
-  Number,   // a whole number from Low to High
-  Seconds,  // a number above 0
-  Help,     // shows the usage text and ends the program
-  Version,  // shows the version and ends the program
-};
-
-// Where an option is listed, and whether a run without --headless refuses it.
-enum class Group { Any, Scripted, HeadlessOnly };
-
-// An option's value as read.
-struct Value {
-  std::string Text;
-  long Number = 0;
-  double Seconds = 0;
-};
-
-struct Option {
-  const char* Name;
-  Kind Type;
-  const char* Arg;  // the value's name in the usage text (null for none)
-  long Low;         // a number's range
-  long High;
-  Group Where;
-  const char* Help;  // the usage text, lines separated by '\n'
-  void (*Store)(HostOptions* options, const Value& value);
-};
-
-using O = HostOptions;
-using V = Value;
-
-const Option kOptions[] = {
-    {"--data-dir", Kind::Text, "DIR", 0, 0, Group::Any, "read the game's data from DIR",
-     [](O* o, const V& v) { o->DataDir = v.Text; }},
-    {"--config-dir", Kind::Text, "DIR", 0, 0, Group::Any,
-     "keep the settings file Zorvites.ini in DIR", [](O* o, const V& v) { o->ConfigDir = v.Text; }},
-    {"--scale", Kind::Number, "N", 0, 16, Group::Any,
-     "window size as N times 500 x 500 (0: fit the screen)",
-     [](O* o, const V& v) { o->Scale = static_cast<int>(v.Number); }},
-    {"--fullscreen", Kind::Flag, nullptr, 0, 0, Group::Any,
-     "start in full screen (Alt+Enter or F11 switch it)",
-     [](O* o, const V&) { o->Fullscreen = 1; }},
-    {"--windowed", Kind::Flag, nullptr, 0, 0, Group::Any, "start in a window",
-     [](O* o, const V&) { o->Fullscreen = 0; }},
-    {"--fit", Kind::Choice, "aspect|stretch", 0, 0, Group::Any,
-     "keep the picture square, or stretch it over the window",
-     [](O* o, const V& v) { o->Fit = v.Text; }},
-    {"--integer-scale", Kind::Flag, nullptr, 0, 0, Group::Any,
-     "show the picture only at whole-number scales", [](O* o, const V&) { o->IntegerScale = 1; }},
-    {"--no-integer-scale", Kind::Flag, nullptr, 0, 0, Group::Any, "let the picture take any size",
-     [](O* o, const V&) { o->IntegerScale = 0; }},
-    {"--filter", Kind::Choice, "sharp|nearest", 0, 0, Group::Any,
-     "between whole scales: enlarge by the whole number and\n"
-     "smooth the rest (sharp), or plain nearest pixels",
-     [](O* o, const V& v) { o->Filter = v.Text; }},
-    {"--no-midi", Kind::Flag, nullptr, 0, 0, Group::Any, "play no music",
-     [](O* o, const V&) { o->NoMidi = true; }},
-    {"--speed", Kind::Number, "N", 20, 200, Group::Any,
-     "ticks per second for this run, 20 to 200 (default: as\n"
-     "Zorvites.ini says, else 200; F5 and F6 change it)",
-     [](O* o, const V& v) { o->Speed = static_cast<int>(v.Number); }},
-    {"--run-for", Kind::Seconds, "SECONDS", 0, 0, Group::Any,
-     "close the window after this many seconds",
-     [](O* o, const V& v) { o->RunSeconds = v.Seconds; }},
-    {"--stats-out", Kind::Text, "FILE", 0, 0, Group::Any,
-     "write the tick rate and CPU share of the run to FILE",
-     [](O* o, const V& v) { o->StatsOut = v.Text; }},
-    {"--record", Kind::Text, "FILE", 0, 0, Group::Any,
-     "record the game as a script that --headless --script replays",
-     [](O* o, const V& v) { o->Record = v.Text; }},
-    {"--state-out", Kind::Text, "FILE", 0, 0, Group::Any,
-     "write the game's state as JSON when the program ends",
-     [](O* o, const V& v) { o->StateOut = v.Text; }},
-    {"--help", Kind::Help, nullptr, 0, 0, Group::Any, "show this text and exit", nullptr},
-    {"--version", Kind::Version, nullptr, 0, 0, Group::Any, "show the version and exit", nullptr},
-    {"--headless", Kind::Flag, nullptr, 0, 0, Group::Scripted,
-     "run on a virtual clock, input from a script", [](O* o, const V&) { o->Headless = true; }},
-    {"--script", Kind::Text, "FILE", 0, 0, Group::HeadlessOnly,
-     "the input script (lines of TICK COMMAND ARGS)",
-     [](O* o, const V& v) { o->ScriptFile = v.Text; }},
-    {"--ticks", Kind::Number, "N", 0, 858993459L, Group::HeadlessOnly,
-     "stop after tick N (default: the last scripted tick)",
-     [](O* o, const V& v) { o->Ticks = v.Number; }},
-    {"--events-out", Kind::Text, "FILE", 0, 0, Group::Any,
-     "write one line per effect (sounds, music, dialogs...)",
-     [](O* o, const V& v) { o->EventsOut = v.Text; }},
-    {"--screenshot-out", Kind::Text, "FILE", 0, 0, Group::Scripted,
-     "write the last frame as a 500 x 500 PNG",
-     [](O* o, const V& v) { o->ScreenshotOut = v.Text; }},
-    {"--joysticks", Kind::Number, "N", 0, 16, Group::Scripted,
-     "joysticks the scripted host has (default 2)",
-     [](O* o, const V& v) { o->Joysticks = static_cast<int>(v.Number); }},
-    {"--check-invariants", Kind::Flag, nullptr, 0, 0, Group::HeadlessOnly,
-     "check the game's invariants after every tick; the first\n"
-     "broken one ends the run with exit status 3",
-     [](O* o, const V&) { o->CheckInvariants = true; }},
-};
-
-constexpr size_t kOptionCount = sizeof kOptions / sizeof kOptions[0];
+using host::Option;
+using host::OptionTable;
+using host::OptionValue;
+using Group = host::OptionGroup;
+using Kind = host::OptionKind;
 
 // The usage text's column where the help of each option starts.
 constexpr size_t kHelpColumn = 24;
@@ -138,9 +43,9 @@ std::string Usage() {
       "\n"
       "Plays Zorvex: Kelmorath in a window. Options:\n";
   bool scripted = false;
-  for (const Option& option : kOptions) {
+  for (const Option& option : OptionTable()) {
     if (option.Where != Group::Any && !scripted) {
-      text += "\nScripted runs without a window:\n";
+      text += "\n" + std::string(host::kScriptedHeading) + ":\n";
       scripted = true;
     }
     text += UsageLines(option);
@@ -152,16 +57,6 @@ bool Fail(const std::string& message, int* exitCode) {
   std::fprintf(stderr, "zorvites: %s\nTry 'zorvites --help' for the options.\n", message.c_str());
   *exitCode = 2;
   return false;
-}
-
-bool ParseLong(const std::string& text, long low, long high, long* value) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  long parsed = std::strtol(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || parsed < low || parsed > high) return false;
-  *value = parsed;
-  return true;
 }
 
 bool ParseSeconds(const std::string& text, double* value) {
@@ -218,7 +113,7 @@ class Arguments {
 };
 
 const Option* FindOption(const std::string& name) {
-  for (const Option& option : kOptions) {
+  for (const Option& option : OptionTable()) {
     if (name == option.Name) return &option;
   }
   return nullptr;
@@ -226,7 +121,8 @@ const Option* FindOption(const std::string& name) {
 
 // Reads the value `option` takes into *value; false, with the reason said, when
 // it is missing or not one the option takes.
-bool ReadValue(const Option& option, Arguments& args, bool hasInline, Value* value, int* exitCode) {
+bool ReadValue(const Option& option, Arguments& args, bool hasInline, OptionValue* value,
+               int* exitCode) {
   const std::string name = option.Name;
   if (option.Type == Kind::Flag) {
     return hasInline ? Fail("option '" + name + "' takes no value", exitCode) : true;
@@ -238,10 +134,14 @@ bool ReadValue(const Option& option, Arguments& args, bool hasInline, Value* val
   if ((option.Type == Kind::Text || option.Type == Kind::Choice) && text.empty()) {
     return Fail("option '" + name + "' needs a value", exitCode);
   }
-  if (option.Type == Kind::Number && !ParseLong(text, option.Low, option.High, &value->Number)) {
-    return Fail("option '" + name + "' needs a whole number from " + std::to_string(option.Low) +
-                    " to " + std::to_string(option.High) + ", not '" + text + "'",
-                exitCode);
+  if (option.Type == Kind::Number) {
+    std::optional<int64_t> number = host::ParseWholeNumber(text, option.Low, option.High);
+    if (!number) {
+      return Fail("option '" + name + "' needs a whole number from " + std::to_string(option.Low) +
+                      " to " + std::to_string(option.High) + ", not '" + text + "'",
+                  exitCode);
+    }
+    value->Number = *number;
   }
   if (option.Type == Kind::Seconds && !ParseSeconds(text, &value->Seconds)) {
     return Fail("option '" + name + "' needs a number of seconds above 0, not '" + text + "'",
@@ -259,9 +159,10 @@ bool ReadValue(const Option& option, Arguments& args, bool hasInline, Value* val
 // Options that only a scripted run reads.
 bool CheckHeadlessOnly(const HostOptions& options, const std::vector<bool>& given, int* exitCode) {
   if (options.Headless) return true;
-  for (size_t i = 0; i < kOptionCount; ++i) {
-    if (given[i] && kOptions[i].Where == Group::HeadlessOnly) {
-      return Fail(std::string(kOptions[i].Name) + " needs --headless", exitCode);
+  const host::OptionRows table = OptionTable();
+  for (size_t i = 0; i < table.Count; ++i) {
+    if (given[i] && table.First[i].Where == Group::HeadlessOnly) {
+      return Fail(std::string(table.First[i].Name) + " needs --headless", exitCode);
     }
   }
   return true;
@@ -272,11 +173,11 @@ bool CheckHeadlessOnly(const HostOptions& options, const std::vector<bool>& give
 bool HostParseCommandLine(int argc, char** argv, HostOptions* options, int* exitCode) {
   *exitCode = 0;
   Arguments args(argc, argv);
-  std::vector<bool> given(kOptionCount, false);
+  std::vector<bool> given(OptionTable().Count, false);
   std::string name, inlineValue;
   bool hasInline = false;
   while (args.Next(&name, &inlineValue, &hasInline)) {
-    const Option* option = FindOption(name == "-h" ? "--help" : name);
+    const Option* option = FindOption(name == host::kHelpShortName ? "--help" : name);
     if (!option && name.compare(0, 1, "-") != 0) {
       return Fail("unexpected argument '" + name + "'", exitCode);
     }
@@ -289,11 +190,11 @@ bool HostParseCommandLine(int argc, char** argv, HostOptions* options, int* exit
       std::printf("zorvites %s\n", ZORVITES_VERSION);
       return false;
     }
-    Value value;
+    OptionValue value;
     value.Text = inlineValue;
     if (!ReadValue(*option, args, hasInline, &value, exitCode)) return false;
     option->Store(options, value);
-    given[static_cast<size_t>(option - kOptions)] = true;
+    given[static_cast<size_t>(option - OptionTable().begin())] = true;
   }
   return CheckHeadlessOnly(*options, given, exitCode);
 }

@@ -3,7 +3,7 @@
 
 namespace host {
 
-std::string EventLine(long tick, const char* kind, const std::string& details) {
+std::string EventLine(int64_t tick, const char* kind, const std::string& details) {
   std::string line = std::to_string(tick) + " " + kind;
   if (!details.empty()) line += ' ';
   for (char c : details) {

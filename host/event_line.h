@@ -2,11 +2,12 @@
 // kind and its details, on one line. Internal to host/.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace host {
 
 // "TICK KIND DETAILS\n"; a line break inside the details is written as \n.
-std::string EventLine(long tick, const char* kind, const std::string& details);
+std::string EventLine(int64_t tick, const char* kind, const std::string& details);
 
 }  // namespace host

@@ -6,8 +6,10 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "host/chosen.h"
 #include "host/host.h"
 #include "host/profile.h"
+#include "host/profile_store.h"
 #include "host/window.h"
 
 namespace host {
@@ -16,7 +18,6 @@ const char* const kGameSection = "Game";
 
 namespace {
 
-const char* const kSettingsFile = "Zorvites.ini";
 const char* const kSpeedKey = "Speed";
 
 // The F5/F6 steps, fastest first.
@@ -39,9 +40,9 @@ int ReadSpeedSetting() {
   if (value[0] == '\0') return kDefaultSpeed;
   char* end = nullptr;
   errno = 0;
-  long number = std::strtol(value, &end, 10);
+  long long number = std::strtoll(value, &end, 10);
   if (*end != '\0') return kDefaultSpeed;
-  // strtol holds a number too large for it at its own limit: still beyond the range.
+  // strtoll holds a number too large for 64 bits at its own limit: still beyond the range.
   if (errno == ERANGE || number > kFastestSpeed) return kFastestSpeed;
   return number < kSlowestSpeed ? kSlowestSpeed : int(number);
 }
@@ -52,8 +53,8 @@ bool SaveSpeedSetting(int speed) {
 }
 
 int StartingSpeed(const HostOptions& options) {
-  if (options.Speed > 0) return Clamped(options.Speed);
-  return options.Headless ? kDefaultSpeed : ReadSpeedSetting();
+  return Clamped(Chosen(
+      options.Speed, [&options] { return options.Headless ? kDefaultSpeed : ReadSpeedSetting(); }));
 }
 
 std::optional<int> SlowerSpeed(int speed) {

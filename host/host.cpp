@@ -47,14 +47,9 @@ std::unique_ptr<Backend>& Installed() {
   return *backend;
 }
 
-HostOptions& StoredOptions() {
-  static HostOptions options;
-  return options;
-}
-
 // Why the run may not write the outputs it was asked for, or empty.
 std::string RunOutputClash(const HostOptions& options) {
-  std::vector<NamedFile> inputs = {{"the settings file", ProfilePath("Zorvites.ini")}};
+  std::vector<NamedFile> inputs = {{"the settings file", ProfilePath(kSettingsFile)}};
   if (!options.ScriptFile.empty()) inputs.push_back({"--script", options.ScriptFile});
   std::vector<NamedFile> outputs;
   const std::pair<const char*, const std::string*> named[] = {
@@ -87,46 +82,42 @@ STATE_WRITER StateWriter() { return gStateWriter; }
 
 INVARIANT_CHECK InvariantCheck() { return gInvariantCheck; }
 
-const HostOptions& Options() { return StoredOptions(); }
-
 }  // namespace host
 
 int HostStart(const HostOptions& options) {
   // Every path the user gave is taken from the directory the program was started
   // in, before the program moves into its data directory.
-  HostOptions& stored = host::StoredOptions();
-  stored = options;
-  for (std::string* path :
-       {&stored.ScriptFile, &stored.StateOut, &stored.EventsOut, &stored.ScreenshotOut,
-        &stored.DataDir, &stored.ConfigDir, &stored.StatsOut, &stored.Record}) {
+  HostOptions run = options;
+  for (std::string* path : {&run.ScriptFile, &run.StateOut, &run.EventsOut, &run.ScreenshotOut,
+                            &run.DataDir, &run.ConfigDir, &run.StatsOut, &run.Record}) {
     *path = host::AbsolutePath(*path);
   }
 
-  host::SettleConfigDir(stored.ConfigDir);
-  host::SetGameSpeed(host::StartingSpeed(stored));
+  host::SettleConfigDir(run.ConfigDir);
+  host::SetGameSpeed(host::StartingSpeed(run));
   host::EndProfileStretch();  // the speed is read: the settings are let go
-  std::string clash = host::RunOutputClash(stored);
+  std::string clash = host::RunOutputClash(run);
   if (!clash.empty()) {
     std::fprintf(stderr, "zorvites: %s; nothing was written\n", clash.c_str());
     return 2;
   }
 
-  if (!stored.Headless && !host::gWindowBackend) {
+  if (!run.Headless && !host::gWindowBackend) {
     std::fprintf(stderr, "zorvites: this program cannot open a window; use --headless\n");
     return 1;
   }
   // A bad script, or an output that cannot be made, ends the run with 2; the
   // backend's maker has said why on stderr.
   std::unique_ptr<host::Backend> backend =
-      stored.Headless ? host::MakeHeadlessBackend(stored) : host::gWindowBackend(stored);
+      run.Headless ? host::MakeHeadlessBackend(run) : host::gWindowBackend(run);
   if (!backend) return 2;
   host::SetActiveBackend(std::move(backend));
-  if (!host::StartRecording(stored.Record, stored.NoMidi)) {
+  if (!host::StartRecording(run.Record, run.NoMidi)) {
     host::SetActiveBackend(nullptr);
     return 2;
   }
 
-  host::EnterDataDir(stored.DataDir);
+  host::EnterDataDir(run.DataDir);
   return 0;
 }
 

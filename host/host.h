@@ -3,32 +3,38 @@
 // directories, and the hooks through which scripted runs report what happened.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "host/types.h"
+#include "host/view_fit.h"
 
+// What the command line asked for. An option not given is empty; one that the
+// settings file also keeps then reads as the file says (host/chosen.h): the
+// command line's choice holds for one run and is never written to the file.
 struct HostOptions {
   bool Headless = false;
-  std::string ScriptFile;     // --script: the headless input script
-  long Ticks = -1;            // --ticks: stop after this tick (-1: the last scripted tick)
-  std::string StateOut;       // --state-out: the game's globals as JSON
-  std::string EventsOut;      // --events-out: one line per effect
-  std::string ScreenshotOut;  // --screenshot-out: the last presented frame as PNG
-  std::string DataDir;        // --data-dir
-  std::string ConfigDir;      // --config-dir
-  bool NoMidi = false;        // --no-midi: no MIDI output device
-  int Joysticks = 2;          // --joysticks: joysticks of the headless host
-  int Scale = 0;          // --scale: the window's size as a multiple of 500 x 500 (0: automatic)
-  int Fullscreen = -1;    // --fullscreen (1) / --windowed (0); -1: as the settings file says
-  std::string Fit;        // --fit aspect|stretch; empty: as the settings file says
-  int IntegerScale = -1;  // --integer-scale (1) / --no-integer-scale (0); -1: as the file says
-  std::string Filter;     // --filter sharp|nearest; empty: as the settings file says
-  double RunSeconds = 0;  // --run-for: close the real window after this many seconds
-  std::string StatsOut;   // --stats-out: tick rate and CPU share of a timed run
+  std::string ScriptFile;        // --script: the headless input script
+  std::optional<int64_t> Ticks;  // --ticks: stop after this tick (empty: the last scripted tick)
+  std::string StateOut;          // --state-out: the game's globals as JSON
+  std::string EventsOut;         // --events-out: one line per effect
+  std::string ScreenshotOut;     // --screenshot-out: the last presented frame as PNG
+  std::string DataDir;           // --data-dir
+  std::string ConfigDir;         // --config-dir
+  bool NoMidi = false;           // --no-midi: no MIDI output device
+  int Joysticks = 2;             // --joysticks: joysticks of the headless host
+  int Scale = 0;  // --scale: the window's size as a multiple of 500 x 500 (0: automatic)
+  std::optional<bool> Fullscreen;          // --fullscreen / --windowed
+  std::optional<host::ViewFit> Fit;        // --fit aspect|stretch
+  std::optional<bool> IntegerScale;        // --integer-scale / --no-integer-scale
+  std::optional<host::ViewFilter> Filter;  // --filter sharp|nearest
+  double RunSeconds = 0;         // --run-for: close the real window after this many seconds
+  std::string StatsOut;          // --stats-out: tick rate and CPU share of a timed run
   bool CheckInvariants = false;  // --check-invariants: the invariant check after every tick
   std::string Record;            // --record: every input written as a script that replays the game
-  int Speed = 0;  // --speed: ticks per second, 20 to 200 (0: as the settings file says)
+  std::optional<int> Speed;      // --speed: ticks per second, 20 to 200
 };
 
 // Parses the command line. Returns false when the program should end at once

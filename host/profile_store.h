@@ -11,6 +11,10 @@ namespace host {
 // this size and is never rewritten (that would lose its end).
 constexpr size_t kProfileMaxFile = 1 << 20;
 
+// The settings file the host keeps its own choices in (the display, the speed,
+// the sound font): the file the game names for its own settings and scores.
+constexpr char kSettingsFile[] = "Zorvites.ini";
+
 // The path of the settings file `name`: a bare name lives in the settings
 // directory, a name with '/' (or '\') is a path as given. Empty when the name
 // is refused: empty, naming a folder, or with a ".." part.

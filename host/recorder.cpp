@@ -16,21 +16,21 @@ namespace host {
 namespace {
 
 struct Line {
-  long Tick;
+  int64_t Tick;
   std::string Text;
 };
 
 struct Recorder {
   // The tick count, kept in every run.
-  long Ticks = 0;       // ticks run so far
-  bool InTick = false;  // between a tick's start and the loop going idle
-  long LastSlot = 0;    // the latest tick an input or clock line belongs to
+  int64_t Ticks = 0;     // ticks run so far
+  bool InTick = false;   // between a tick's start and the loop going idle
+  int64_t LastSlot = 0;  // the latest tick an input or clock line belongs to
   // The recording, when one is written.
   bool Recording = false;
-  std::vector<Line> Held;  // window messages during a tick, for the next one
-  long SecondsSlot = -1;   // the tick whose seconds are held
-  int64_t Seconds = 0;     // the seconds the game sees in that tick
-  int64_t Written = 0;     // the seconds of the last `clock` line
+  std::vector<Line> Held;    // window messages during a tick, for the next one
+  int64_t SecondsSlot = -1;  // the tick whose seconds are held
+  int64_t Seconds = 0;       // the seconds the game sees in that tick
+  int64_t Written = 0;       // the seconds of the last `clock` line
   int Paused = 0;
 };
 
@@ -40,10 +40,10 @@ std::string gRecordPath;  // where gFile writes
 
 // The tick a replay dispatches an input before: the coming one, or, for what a
 // dialog opened by the running tick does, that tick.
-long NextTick() { return gRec.Ticks + 1; }
-long DialogTick() { return gRec.InTick ? gRec.Ticks : gRec.Ticks + 1; }
+int64_t NextTick() { return gRec.Ticks + 1; }
+int64_t DialogTick() { return gRec.InTick ? gRec.Ticks : gRec.Ticks + 1; }
 
-void Write(long tick, const std::string& text) {
+void Write(int64_t tick, const std::string& text) {
   if (tick > gRec.LastSlot) gRec.LastSlot = tick;
   if (!gRec.Recording) return;
   // Flushed at once: the file shows the game's input as it comes.
@@ -153,7 +153,7 @@ bool StopRecording() {
   return written;
 }
 
-long RecordedTick() { return gRec.LastSlot > gRec.Ticks ? gRec.LastSlot : gRec.Ticks; }
+int64_t RecordedTick() { return gRec.LastSlot > gRec.Ticks ? gRec.LastSlot : gRec.Ticks; }
 
 void NoteTickBegins() {
   ++gRec.Ticks;
@@ -162,7 +162,7 @@ void NoteTickBegins() {
 
 int64_t NoteSecondsRead(int64_t seconds) {
   if (!gRec.Recording) return seconds;
-  long tick = DialogTick();
+  int64_t tick = DialogTick();
   if (tick != gRec.SecondsSlot) {
     gRec.SecondsSlot = tick;
     gRec.Seconds = seconds;

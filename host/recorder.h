@@ -19,7 +19,7 @@ bool StopRecording();
 
 // The tick the game's state belongs to: the last tick run, or the next one once
 // input for it has come (a replay's runner shows that tick's clock then).
-long RecordedTick();
+int64_t RecordedTick();
 
 // ---- Hooks of the host's common code -----------------------------------------
 // The frame loop runs a tick (HostTickBegins): the one count of the game's ticks.

@@ -23,13 +23,13 @@ bool RunOutputs::Open(const HostOptions& options) {
   return options.EventsOut.empty() || events_.Open(options.EventsOut);
 }
 
-void RunOutputs::Event(long tick, const char* kind, const std::string& details) {
+void RunOutputs::Event(int64_t tick, const char* kind, const std::string& details) {
   if (!events_.IsOpen()) return;
   events_.Write(EventLine(tick, kind, details));
   events_.Flush();
 }
 
-bool RunOutputs::WriteEnd(long tick, const SurfaceCopy* lastFrame) {
+bool RunOutputs::WriteEnd(int64_t tick, const SurfaceCopy* lastFrame) {
   if (ended_) return !failed_;
   ended_ = true;
   if (!statePath_.empty() && !WriteStateFile(statePath_, tick)) failed_ = true;
@@ -50,7 +50,7 @@ bool RunOutputs::WriteScreenshot(const SurfaceCopy* lastFrame) {
   return false;
 }
 
-bool RunOutputs::Finish(long tick, const SurfaceCopy* lastFrame) {
+bool RunOutputs::Finish(int64_t tick, const SurfaceCopy* lastFrame) {
   WriteEnd(tick, lastFrame);
   if (!events_.Close()) failed_ = true;
   if (failed_) std::fprintf(stderr, "zorvites: the run's outputs are incomplete\n");

@@ -3,6 +3,7 @@
 // --state-out and --screenshot-out, once at the end. Internal to host/.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "host/host.h"
@@ -21,13 +22,13 @@ class RunOutputs {
   bool Open(const HostOptions& options);
   // Writes the line of an event in `tick`: it is in the file when this returns,
   // for whoever reads the file while the game runs.
-  void Event(long tick, const char* kind, const std::string& details);
+  void Event(int64_t tick, const char* kind, const std::string& details);
   // Writes the game's state, stamped with `tick`, and the last frame (none
   // taken: a black view); only the first call writes. False when one failed.
-  bool WriteEnd(long tick, const SurfaceCopy* lastFrame);
+  bool WriteEnd(int64_t tick, const SurfaceCopy* lastFrame);
   // Writes the end unless it was written, and closes the events file. True
   // when every output reached its file; else also says the outputs are incomplete.
-  bool Finish(long tick, const SurfaceCopy* lastFrame);
+  bool Finish(int64_t tick, const SurfaceCopy* lastFrame);
 
  private:
   bool WriteScreenshot(const SurfaceCopy* lastFrame);

@@ -1,15 +1,19 @@
-// Which General MIDI sound font the synthesizer loads: the player's choice
-// first, then the system's font; only a font that can be read counts.
+// Which General MIDI sound font the synthesizer loads: the environment's for
+// this run, else the settings file's, else the system's; only a font that can
+// be read counts.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "host/chosen.h"
 #include "host/data_file.h"
 #include "host/mci.h"
 #include "host/profile.h"
 #include "host/profile_session.h"
+#include "host/profile_store.h"
 
 namespace host {
 namespace {
@@ -36,19 +40,35 @@ bool Usable(const std::string& path, const char* namedBy) {
   return false;
 }
 
-}  // namespace
+// The font ZORVITES_SOUNDFONT names, when it can be read.
+std::optional<std::string> EnvironmentFont() {
+  const char* named = std::getenv("ZORVITES_SOUNDFONT");
+  if (!named || !Usable(named, "ZORVITES_SOUNDFONT")) return std::nullopt;
+  return named;
+}
 
-std::string SoundFontPath() {
-  const char* fromEnvironment = std::getenv("ZORVITES_SOUNDFONT");
-  if (fromEnvironment && Usable(fromEnvironment, "ZORVITES_SOUNDFONT")) return fromEnvironment;
+// The font the key SoundFont of the section "Sound" names, when it can be read.
+std::optional<std::string> SettingsFont() {
   char setting[1024];
-  GetPrivateProfileStringA("Sound", "SoundFont", "", setting, sizeof setting, "Zorvites.ini");
+  GetPrivateProfileStringA("Sound", "SoundFont", "", setting, sizeof setting, kSettingsFile);
   EndProfileStretch();  // the font is loaded next, which takes long
-  if (Usable(setting, "Zorvites.ini, [Sound] SoundFont")) return setting;
+  const std::string namedBy = std::string(kSettingsFile) + ", [Sound] SoundFont";
+  if (!Usable(setting, namedBy.c_str())) return std::nullopt;
+  return setting;
+}
+
+// The first of the system's fonts that can be read; empty when none can.
+std::string SystemFont() {
   for (const char* font : kSystemFonts) {
     if (Readable(font)) return font;
   }
   return "";
+}
+
+}  // namespace
+
+std::string SoundFontPath() {
+  return Chosen(EnvironmentFont(), [] { return Chosen(SettingsFont(), SystemFont); });
 }
 
 }  // namespace host

@@ -12,11 +12,11 @@ void StateDocument::Add(const char* name, const std::string& value) {
   members_ += "\": " + value + ",\n";
 }
 
-std::string StateDocument::Text(long tick) const {
+std::string StateDocument::Text(int64_t tick) const {
   return "{\n" + members_ + "  \"Tick\": " + std::to_string(tick) + "\n}\n";
 }
 
-bool WriteStateFile(const std::string& path, long tick) {
+bool WriteStateFile(const std::string& path, int64_t tick) {
   StateDocument document;
   if (STATE_WRITER writer = StateWriter()) writer(document);
   return WriteWholeFile(path, document.Text(tick));

@@ -14,7 +14,7 @@ class StateDocument : public HostStateMembers {
  public:
   void Add(const char* name, const std::string& value) override;
   // The whole document, ending with the tick the state belongs to.
-  std::string Text(long tick) const;
+  std::string Text(int64_t tick) const;
 
  private:
   std::string members_;
@@ -22,6 +22,6 @@ class StateDocument : public HostStateMembers {
 
 // Writes the game's state (from the writer HostSetStateWriter set, none when
 // there is none) with `tick` to `path`. False, with the reason on stderr, on failure.
-bool WriteStateFile(const std::string& path, long tick);
+bool WriteStateFile(const std::string& path, int64_t tick);
 
 }  // namespace host

@@ -3,22 +3,22 @@
 #include "host/video_settings.h"
 
 #include <strings.h>
-#include <cerrno>
-#include <cstdlib>
 
+#include "host/chosen.h"
 #include "host/host.h"
 #include "host/profile.h"
+#include "host/profile_store.h"
+#include "host/whole_number.h"
 
 namespace host {
 
-const char* const kVideoFile = "Zorvites.ini";
 const char* const kVideoSection = "Video";
 
 namespace {
 
 std::string ReadValue(const char* key) {
   char value[64];
-  GetPrivateProfileStringA(kVideoSection, key, "", value, sizeof value, kVideoFile);
+  GetPrivateProfileStringA(kVideoSection, key, "", value, sizeof value, kSettingsFile);
   return value;
 }
 
@@ -30,17 +30,11 @@ void ReadFlag(const char* key, bool* flag) {
 
 // A whole number from low to high, else 0.
 int ReadSide(const char* key, int low, int high) {
-  std::string value = ReadValue(key);
-  if (value.empty()) return 0;
-  char* end = nullptr;
-  errno = 0;
-  long number = std::strtol(value.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || number < low || number > high) return 0;
-  return int(number);
+  return static_cast<int>(ParseWholeNumber(ReadValue(key), low, high).value_or(0));
 }
 
 bool WriteValue(const char* key, const std::string& value) {
-  return WritePrivateProfileStringA(kVideoSection, key, value.c_str(), kVideoFile) != FALSE;
+  return WritePrivateProfileStringA(kVideoSection, key, value.c_str(), kSettingsFile) != FALSE;
 }
 
 }  // namespace
@@ -85,10 +79,10 @@ VideoSettings ReadVideoSettings() {
 }
 
 VideoSettings WithCommandLine(VideoSettings settings, const HostOptions& options) {
-  if (options.Fullscreen >= 0) settings.Fullscreen = options.Fullscreen == 1;
-  if (options.IntegerScale >= 0) settings.IntegerScale = options.IntegerScale == 1;
-  ParseViewFit(options.Fit, &settings.Fit);
-  ParseViewFilter(options.Filter, &settings.Filter);
+  settings.Fullscreen = Chosen(options.Fullscreen, settings.Fullscreen);
+  settings.Fit = Chosen(options.Fit, settings.Fit);
+  settings.IntegerScale = Chosen(options.IntegerScale, settings.IntegerScale);
+  settings.Filter = Chosen(options.Filter, settings.Filter);
   return settings;
 }
 

@@ -20,8 +20,7 @@ struct VideoSettings {
   int WindowHeight = 0;
 };
 
-// The settings file and its section.
-extern const char* const kVideoFile;
+// The section of the settings file.
 extern const char* const kVideoSection;
 
 // The smallest and largest window size kept.

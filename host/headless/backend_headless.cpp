@@ -1,6 +1,7 @@
 // The scripted backend: a virtual clock that moves one tick's interval per idle
 // step (5 ms at the default speed), input posted from the script, dialogs driven
 // by queued actions, and the last frame kept for the run's outputs.
+#include <cinttypes>
 #include <cstdio>
 #include <deque>
 #include <vector>
@@ -23,20 +24,20 @@ constexpr UINT kStickCentre = 32767;
 // One tick's interval at the speed --speed gives (the default without it):
 // the clock moves by it at every idle step, so that every step runs one tick.
 DWORD StepMs(const HostOptions& options) {
-  return static_cast<DWORD>(TickIntervalMs(options.Speed > 0 ? options.Speed : kDefaultSpeed));
+  return static_cast<DWORD>(TickIntervalMs(options.Speed.value_or(kDefaultSpeed)));
 }
 
 // The last tick whose clock still fits the millisecond counter.
-long LastTickOnTheClock(const HostOptions& options) {
-  return static_cast<long>(0xFFFFFFFFul / StepMs(options));
+int64_t LastTickOnTheClock(const HostOptions& options) {
+  return static_cast<int64_t>(0xFFFFFFFFul / StepMs(options));
 }
 
 class HeadlessBackend : public Backend {
  public:
   HeadlessBackend(const HostOptions& options, std::vector<ScriptCommand> commands)
       : options_(options), commands_(std::move(commands)), stepMs_(StepMs(options)) {
-    long lastScripted = commands_.empty() ? 0 : commands_.back().Tick;
-    lastTick_ = options.Ticks >= 0 ? options.Ticks : lastScripted;
+    int64_t lastScripted = commands_.empty() ? 0 : commands_.back().Tick;
+    lastTick_ = options.Ticks.value_or(lastScripted);
     stickX_.assign(static_cast<size_t>(options.Joysticks), kStickCentre);
     for (const ScriptCommand& command : commands_) {
       if (command.Action == ScriptAction::Clock) scriptedClock_ = true;
@@ -83,11 +84,11 @@ class HeadlessBackend : public Backend {
   std::vector<ScriptCommand> commands_;
   size_t next_ = 0;  // the first command not yet posted
   std::deque<ScriptCommand> dialogActions_;
-  RunOutputs outputs_;  // stamped with the tick whose clock is showing
-  DWORD stepMs_;        // the clock's move per idle step: one tick's interval
-  long lastTick_ = 0;   // the run ends after this tick
-  long step_ = 0;       // the tick whose clock is showing
-  long done_ = 0;       // the last tick whose idle step has run
+  RunOutputs outputs_;    // stamped with the tick whose clock is showing
+  DWORD stepMs_;          // the clock's move per idle step: one tick's interval
+  int64_t lastTick_ = 0;  // the run ends after this tick
+  int64_t step_ = 0;      // the tick whose clock is showing
+  int64_t done_ = 0;      // the last tick whose idle step has run
   bool ended_ = false;
   bool invariantBroken_ = false;
   std::vector<UINT> stickX_;    // x positions of the sticks
@@ -137,7 +138,7 @@ bool HeadlessBackend::InvariantsHold() {
   if (!options_.CheckInvariants || !check || step_ < 1) return true;
   const char* broken = check();
   if (!broken) return true;
-  std::fprintf(stderr, "invariant broken after tick %ld: %s\n", step_, broken);
+  std::fprintf(stderr, "invariant broken after tick %" PRId64 ": %s\n", step_, broken);
   invariantBroken_ = true;
   return false;
 }
@@ -222,10 +223,11 @@ std::unique_ptr<Backend> MakeHeadlessBackend(const HostOptions& options) {
       return nullptr;
     }
   }
-  long lastTick = options.Ticks >= 0 ? options.Ticks : commands.empty() ? 0 : commands.back().Tick;
+  int64_t lastTick = options.Ticks.value_or(commands.empty() ? 0 : commands.back().Tick);
   if (lastTick > LastTickOnTheClock(options)) {
-    std::fprintf(stderr, "zorvites: at --speed %d the run can last to tick %ld, not %ld\n",
-                 options.Speed, LastTickOnTheClock(options), lastTick);
+    std::fprintf(stderr,
+                 "zorvites: at --speed %d the run can last to tick %" PRId64 ", not %" PRId64 "\n",
+                 options.Speed.value_or(kDefaultSpeed), LastTickOnTheClock(options), lastTick);
     return nullptr;
   }
   auto backend = std::make_unique<HeadlessBackend>(options, std::move(commands));

@@ -6,10 +6,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <sstream>
 
 #include "host/data_file.h"
 #include "host/mmsystem.h"
+#include "host/whole_number.h"
 #include "host/window.h"
 
 namespace host {
@@ -46,15 +48,13 @@ class Fields {
   size_t pos_ = 0;
 };
 
-bool Number(const std::string& text, long high, long* value) {
+// A number of the script: one to ten decimal digits and nothing else, at most `high`.
+bool Number(const std::string& text, int64_t high, int64_t* value) {
   if (text.empty() || text.size() > 10) return false;
-  long parsed = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    parsed = parsed * 10 + (c - '0');
-  }
-  if (parsed > high) return false;
-  *value = parsed;
+  if (text.find_first_not_of("0123456789") != std::string::npos) return false;
+  std::optional<int64_t> parsed = ParseWholeNumber(text, 0, high);
+  if (!parsed) return false;
+  *value = *parsed;
   return true;
 }
 
@@ -110,7 +110,7 @@ class LineParser {
     std::string extra;
     return fields_.Next(&extra) ? "unexpected " + Quoted(extra) + " after " + Quoted(command) : "";
   }
-  std::string ReadNumber(const std::string& command, long high, long* value) {
+  std::string ReadNumber(const std::string& command, int64_t high, int64_t* value) {
     std::string field;
     std::string error = Argument(command, &field);
     if (!error.empty()) return error;
@@ -121,8 +121,8 @@ class LineParser {
     command_.Message = message;
     return End(message == WM_PAINT ? "paint" : "close");
   }
-  std::string Value(const std::string& command, long high, WPARAM* target, UINT message) {
-    long value = 0;
+  std::string Value(const std::string& command, int64_t high, WPARAM* target, UINT message) {
+    int64_t value = 0;
     std::string error = ReadNumber(command, high, &value);
     if (!error.empty()) return error;
     *target = static_cast<WPARAM>(value);
@@ -134,7 +134,7 @@ class LineParser {
     std::string field;
     std::string error = Argument(command, &field);
     if (!error.empty()) return error;
-    long code = -1;
+    int64_t code = -1;
     for (const KeyName& key : kKeys) {
       if (strcasecmp(field.c_str(), key.Name) == 0) code = key.Code;
     }
@@ -147,13 +147,13 @@ class LineParser {
     command_.LParam = lParam;
     return End(command);
   }
-  std::string Stick(const std::string& command, long* stick) {
+  std::string Stick(const std::string& command, int64_t* stick) {
     std::string error = ReadNumber(command, 2, stick);
     if (!error.empty()) return error;
     return *stick >= 1 ? "" : "bad number '0'";
   }
   std::string JoyMove() {
-    long stick = 0, x = 0;
+    int64_t stick = 0, x = 0;
     std::string error = Stick("joymove", &stick);
     if (error.empty()) error = ReadNumber("joymove", 0xFFFF, &x);
     if (!error.empty()) return error;
@@ -162,7 +162,7 @@ class LineParser {
     return End("joymove");
   }
   std::string JoyButton() {
-    long stick = 0;
+    int64_t stick = 0;
     std::string error = Stick("joybutton", &stick);
     if (!error.empty()) return error;
     command_.Message = stick == 1 ? MM_JOY1BUTTONDOWN : MM_JOY2BUTTONDOWN;
@@ -170,7 +170,7 @@ class LineParser {
     return End("joybutton");
   }
   std::string Activate() {
-    long state = 0;
+    int64_t state = 0;
     std::string error = ReadNumber("activate", 1, &state);
     if (!error.empty()) return error;
     command_.Message = WM_ACTIVATE;
@@ -178,7 +178,7 @@ class LineParser {
     return End("activate");
   }
   std::string Clock() {
-    long seconds = 0;
+    int64_t seconds = 0;
     std::string error = ReadNumber("clock", kLastScriptSecond, &seconds);
     if (!error.empty()) return error;
     command_.Action = ScriptAction::Clock;
@@ -186,7 +186,7 @@ class LineParser {
     return End("clock");
   }
   std::string DialogId(const std::string& command) {
-    long id = 0;
+    int64_t id = 0;
     std::string error = ReadNumber(command, 0xFFFF, &id);
     command_.ControlId = static_cast<int>(id);
     return error;
@@ -221,12 +221,13 @@ class LineParser {
 };
 
 // Parses one line; a line with nothing but blanks or a comment gives no command.
-std::string ParseLine(const std::string& line, long lastTick, ScriptCommand* command, bool* empty) {
+std::string ParseLine(const std::string& line, int64_t lastTick, ScriptCommand* command,
+                      bool* empty) {
   Fields fields(line);
   std::string tickText;
   *empty = !fields.Next(&tickText);
   if (*empty) return "";
-  long tick = 0;
+  int64_t tick = 0;
   if (!Number(tickText, kLastScriptTick, &tick)) return "bad number " + Quoted(tickText);
   if (tick < 1) return "ticks start at 1, not " + tickText;
   if (tick < lastTick) {
@@ -245,7 +246,7 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>* commands,
   std::istringstream lines(text);
   std::string line;
   int number = 0;
-  long lastTick = 0;
+  int64_t lastTick = 0;
   while (std::getline(lines, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();

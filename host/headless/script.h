@@ -2,6 +2,7 @@
 // ARGS`, `#` starting a comment, ticks never going back.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@
 namespace host {
 
 // The last tick whose clock (5 ms a tick) still fits the millisecond counter.
-constexpr long kLastScriptTick = 858993459L;
+constexpr int64_t kLastScriptTick = 858993459;
 
 enum class ScriptAction {
   Post,         // a message posted to the main window
@@ -22,7 +23,7 @@ enum class ScriptAction {
 };
 
 struct ScriptCommand {
-  long Tick = 0;
+  int64_t Tick = 0;
   int Line = 0;
   ScriptAction Action = ScriptAction::Post;
   UINT Message = 0;  // Post
@@ -34,7 +35,7 @@ struct ScriptCommand {
 };
 
 // The largest value `clock` accepts: ten digits, as far as the scripts' numbers go.
-constexpr long kLastScriptSecond = 9999999999L;
+constexpr int64_t kLastScriptSecond = 9999999999;
 
 struct ScriptError {
   int Line = 0;  // 0: the file itself

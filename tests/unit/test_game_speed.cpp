@@ -131,7 +131,7 @@ TEST(SpeedCommandLine, TakesAWholeNumberFrom20To200) {
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(ok, speed >= 0) << said;
     if (speed >= 0) {
-      EXPECT_EQ(options.Speed, speed);
+      EXPECT_EQ(options.Speed.value_or(0), speed);  // 0: not given
     } else {
       EXPECT_EQ(exitCode, 2);
       EXPECT_NE(said.find("'--speed'"), std::string::npos) << said;

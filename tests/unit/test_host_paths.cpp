@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "host/host.h"
 #include "host/paths.h"
+#include "host/whole_number.h"
 
 namespace {
 
@@ -179,8 +184,85 @@ TEST(HostCommandLine, ReadsEveryOption) {
   HostOptions defaults;
   ASSERT_TRUE(Parse({}, &defaults, &exitCode));
   EXPECT_FALSE(defaults.Headless);
-  EXPECT_EQ(defaults.Ticks, -1);
+  EXPECT_EQ(defaults.Ticks, std::nullopt);
   EXPECT_EQ(defaults.Joysticks, 2);
+}
+
+// Each number the command line takes is read whole into 64 bits and checked
+// against its option's range, the same on every platform.
+TEST(HostCommandLine, NumbersReachTheirRangeAndNoFurther) {
+  struct Case {
+    std::vector<std::string> Args;
+    bool Ok;
+  };
+  const Case cases[] = {
+      {{"--headless", "--ticks", "858993459"}, true},
+      {{"--headless", "--ticks", "858993460"}, false},
+      {{"--headless", "--ticks", "2147483648"}, false},
+      {{"--headless", "--ticks", "4294967296"}, false},
+      {{"--headless", "--ticks", "99999999999999999999"}, false},
+      {{"--headless", "--ticks", "0"}, true},
+      {{"--joysticks", "16"}, true},
+      {{"--joysticks", "17"}, false},
+      {{"--joysticks", "4294967296"}, false},
+      {{"--scale", "16"}, true},
+      {{"--scale", "-1"}, false},
+      {{"--speed", "9223372036854775807"}, false},
+      {{"--speed", "18446744073709551816"}, false},
+  };
+  for (const Case& c : cases) {
+    HostOptions options;
+    int exitCode = -1;
+    testing::internal::CaptureStderr();
+    bool ok = Parse(c.Args, &options, &exitCode);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ok, c.Ok) << c.Args[c.Args.size() - 2] << " " << c.Args.back() << ": " << said;
+    if (!c.Ok) {
+      EXPECT_EQ(exitCode, 2);
+      EXPECT_NE(said.find("needs a whole number from "), std::string::npos) << said;
+    }
+  }
+  HostOptions options;
+  int exitCode = -1;
+  ASSERT_TRUE(Parse({"--headless", "--ticks", "858993459"}, &options, &exitCode));
+  EXPECT_EQ(options.Ticks, 858993459);
+}
+
+// The one reading of whole numbers: what strtoll takes, whole, within the range.
+TEST(WholeNumber, ReadsSixtyFourBitsWithinTheRange) {
+  constexpr int64_t kMost = INT64_MAX;
+  constexpr int64_t kLeast = INT64_MIN;
+  struct Case {
+    std::string Text;
+    int64_t Low, High;
+    std::optional<int64_t> Value;
+  };
+  const Case cases[] = {
+      {"0", 0, 10, 0},
+      {"10", 0, 10, 10},
+      {"11", 0, 10, std::nullopt},
+      {"-1", 0, 10, std::nullopt},
+      {"-1", -5, 10, -1},
+      {" 7", 0, 10, 7},
+      {"+7", 0, 10, 7},
+      {"7 ", 0, 10, std::nullopt},
+      {"7x", 0, 10, std::nullopt},
+      {"", 0, 10, std::nullopt},
+      {"x", 0, 10, std::nullopt},
+      {std::string("7\0"
+                   "1",
+                   3),
+       0, 100, std::nullopt},
+      {"2147483648", 0, kMost, 2147483648LL},
+      {"9223372036854775807", 0, kMost, kMost},
+      {"9223372036854775808", 0, kMost, std::nullopt},
+      {"-9223372036854775808", kLeast, kMost, kLeast},
+      {"-9223372036854775809", kLeast, kMost, std::nullopt},
+      {"99999999999999999999999", kLeast, kMost, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(host::ParseWholeNumber(c.Text, c.Low, c.High), c.Value) << "'" << c.Text << "'";
+  }
 }
 
 }  // namespace

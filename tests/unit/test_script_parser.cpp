@@ -135,6 +135,65 @@ TEST(ScriptParser, BadLinesNameLineAndReason) {
   }
 }
 
+int64_t TickOf(const ScriptCommand& c) { return c.Tick; }
+int64_t SecondsOf(const ScriptCommand& c) { return c.Seconds; }
+int64_t StickXOf(const ScriptCommand& c) { return int64_t(c.LParam); }
+int64_t IdOf(const ScriptCommand& c) { return int64_t(c.WParam); }
+int64_t ControlOf(const ScriptCommand& c) { return c.ControlId; }
+
+// Every number is read whole into 64 bits and checked against its command's
+// limit, the same on every platform: where a `long` has 32 bits, `clock
+// 2147483647` was refused and `clock 2147483648` wrapped below zero.
+TEST(ScriptParser, NumbersAreReadUpToTheirLimits) {
+  struct Good {
+    const char* Line;
+    int64_t (*Field)(const ScriptCommand&);
+    int64_t Value;
+  };
+  const Good good[] = {
+      {"1 clock 2147483647", SecondsOf, 2147483647LL},
+      {"1 clock 2147483648", SecondsOf, 2147483648LL},
+      {"1 clock 4294967296", SecondsOf, 4294967296LL},
+      {"1 clock 9999999999", SecondsOf, 9999999999LL},
+      {"858993459 paint", TickOf, 858993459},
+      {"0000000007 paint", TickOf, 7},
+      {"1 joymove 2 65535", StickXOf, 65535},
+      {"1 menu 65535", IdOf, 65535},
+      {"1 dialog click 65535", ControlOf, 65535},
+      {"1 key 255", IdOf, 255},
+  };
+  for (const Good& c : good) {
+    std::vector<ScriptCommand> commands;
+    ScriptError error;
+    ASSERT_TRUE(ParseScript(c.Line, &commands, &error)) << c.Line << ": " << error.Reason;
+    ASSERT_EQ(commands.size(), 1u) << c.Line;
+    EXPECT_EQ(c.Field(commands[0]), c.Value) << c.Line;
+  }
+
+  const char* const bad[] = {
+      "1 clock 10000000000",
+      "1 clock 9223372036854775807",
+      "1 clock 9223372036854775808",
+      "1 clock 99999999999999999999",
+      "858993460 paint",
+      "2147483648 paint",
+      "18446744073709551617 paint",
+      "1 joymove 1 65536",
+      "1 joymove 3 1",
+      "1 dialog check 65536",
+      "1 activate 2",
+      "00000000007 paint",
+      "1 clock +5",
+  };
+  for (const char* line : bad) {
+    std::vector<ScriptCommand> commands;
+    ScriptError error;
+    EXPECT_FALSE(ParseScript(line, &commands, &error)) << line;
+    EXPECT_EQ(host::FormatScriptError(error).rfind("script:1: bad number '", 0), 0u)
+        << line << ": " << error.Reason;
+  }
+}
+
 TEST(ScriptParser, MissingFileIsLineZero) {
   std::vector<ScriptCommand> commands;
   ScriptError error;

@@ -3,6 +3,7 @@
 // what a switch or a resize writes.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,10 +79,10 @@ TEST_F(VideoSettingsTest, TheCommandLineWinsForTheRunAndLeavesTheFileAlone) {
   EXPECT_TRUE(asFiled.IntegerScale);
   EXPECT_EQ(asFiled.Filter, ViewFilter::Nearest);
 
-  options.Fullscreen = 0;
-  options.Fit = "aspect";
-  options.IntegerScale = 0;
-  options.Filter = "sharp";
+  options.Fullscreen = false;
+  options.Fit = ViewFit::Aspect;
+  options.IntegerScale = false;
+  options.Filter = ViewFilter::Sharp;
   VideoSettings overridden = WithCommandLine(ReadVideoSettings(), options);
   EXPECT_FALSE(overridden.Fullscreen);
   EXPECT_EQ(overridden.Fit, ViewFit::Aspect);
@@ -107,28 +108,31 @@ TEST_F(VideoSettingsTest, SwitchesAndSizesAreWrittenBesideOtherSections) {
 struct ParseCase {
   std::vector<const char*> Args;
   bool Ok;
-  int Fullscreen;
-  const char* Fit;
-  int IntegerScale;
-  const char* Filter = "";
+  std::optional<bool> Fullscreen;
+  std::optional<ViewFit> Fit;
+  std::optional<bool> IntegerScale;
+  std::optional<ViewFilter> Filter = std::nullopt;
 };
 
 TEST(VideoCommandLine, ParsesTheDisplayOptions) {
+  const auto none = std::nullopt;
   const ParseCase cases[] = {
-      {{}, true, -1, "", -1},
-      {{"--fullscreen"}, true, 1, "", -1},
-      {{"--fullscreen", "--windowed"}, true, 0, "", -1},
-      {{"--fit", "stretch"}, true, -1, "stretch", -1},
-      {{"--fit=aspect", "--integer-scale"}, true, -1, "aspect", 1},
-      {{"--integer-scale", "--no-integer-scale"}, true, -1, "", 0},
-      {{"--fit", "zoom"}, false, -1, "", -1},
-      {{"--fit"}, false, -1, "", -1},
-      {{"--fit="}, false, -1, "", -1},
-      {{"--fullscreen=1"}, false, -1, "", -1},
-      {{"--filter", "nearest"}, true, -1, "", -1, "nearest"},
-      {{"--filter=sharp"}, true, -1, "", -1, "sharp"},
-      {{"--filter", "linear"}, false, -1, "", -1},
-      {{"--filter"}, false, -1, "", -1},
+      {{}, true, none, none, none},
+      {{"--fullscreen"}, true, true, none, none},
+      {{"--fullscreen", "--windowed"}, true, false, none, none},
+      {{"--fit", "stretch"}, true, none, ViewFit::Stretch, none},
+      {{"--fit=aspect", "--integer-scale"}, true, none, ViewFit::Aspect, true},
+      {{"--fit", "stretch", "--fit", "aspect"}, true, none, ViewFit::Aspect, none},
+      {{"--integer-scale", "--no-integer-scale"}, true, none, none, false},
+      {{"--fit", "zoom"}, false, none, none, none},
+      {{"--fit", "Stretch"}, false, none, none, none},
+      {{"--fit"}, false, none, none, none},
+      {{"--fit="}, false, none, none, none},
+      {{"--fullscreen=1"}, false, none, none, none},
+      {{"--filter", "nearest"}, true, none, none, none, ViewFilter::Nearest},
+      {{"--filter=sharp"}, true, none, none, none, ViewFilter::Sharp},
+      {{"--filter", "linear"}, false, none, none, none},
+      {{"--filter"}, false, none, none, none},
   };
   for (const ParseCase& c : cases) {
     std::vector<char*> argv{const_cast<char*>("zorvites")};

@@ -51,7 +51,7 @@ std::string ModelText(const Model& model) {
 
 bool WriteModel(const Model& model, const std::string& path, std::string* error) {
   std::string text = ModelText(model);
-  FILE* file = std::fopen(path.c_str(), "w");
+  FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) {
     *error = path + ": " + std::strerror(errno);
     return false;

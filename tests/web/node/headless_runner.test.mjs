@@ -70,6 +70,24 @@ test('--screenshot-out, --ticks, --no-midi and --joysticks give the native files
   assert.ok(web.read('frame.png').subarray(1, 4).toString() === 'PNG');
 });
 
+// Script numbers are read into 64 bits on every platform. With the page's 32-bit
+// `long`, `clock 1700000000` (a time of today) was a bad number and `clock
+// 2147483648` wrapped below zero, which a recording of the replay then showed.
+test('clock seconds beyond 31 bits read as natively', () => {
+  const game = readFileSync(join(gamesDir, 'clear_level.script'), 'utf8');
+  for (const seconds of ['1700000000', '2147483647', '2147483648', '4294967296', '9999999999']) {
+    const {web} = bothRun(`1 clock ${seconds}\n${game}`, ['--record', 'replayed.txt'],
+                          ['state.json', 'events.txt', 'replayed.txt']);
+    assert.equal(web.status, 0, web.stderr);
+    assert.match(web.read('replayed.txt').toString(), new RegExp(`^1 clock ${seconds}$`, 'm'));
+  }
+  const native = run('native', '1 clock 10000000000\n');
+  const web = run('web', '1 clock 10000000000\n');
+  assert.equal(native.status, 2);
+  assert.equal(web.status, 2);
+  assert.equal(web.stderr, native.stderr);
+});
+
 test('a bad script line stops both runners the same way', () => {
   const native = run('native', '1 key LEFT\n2 nonsense\n');
   const web = run('web', '1 key LEFT\n2 nonsense\n');
