@@ -16,10 +16,11 @@ namespace {
 
 // One row: four indices are read as one 32-bit word (the first pixel in the
 // lowest byte, as the bytes lie in memory on a little-endian machine).
-// Out of line on purpose: inlined into the row loop, its loop shares that
-// loop's registers and outgrows one 64-byte line of code; on its own it fits
-// one, and this file's loops start on a line (CMakeLists.txt), so wherever the
-// linker puts the file the loop runs from one line (tests/layout/).
+// Out of line on purpose: inlined into ExpandIndices, its loop shares the
+// registers of the loop over the rows and outgrows one 64-byte line of code
+// (70 bytes from GCC 12, 59 on its own); this file's loops start on a line
+// (CMakeLists.txt), so wherever the linker puts the file the loop runs from
+// one line (tests/layout/).
 __attribute__((noinline)) void ExpandRow(const BYTE* src, int width, const uint32_t* lookup,
                                          uint32_t* dest) {
   int x = 0;
