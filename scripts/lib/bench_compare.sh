@@ -52,9 +52,10 @@ build_commit() {
   exec {lock}>"$dir.lock"
   flock "$lock"
   if [ "$(git -C "$dir/src" rev-parse HEAD 2>/dev/null)" != "$hash" ]; then
-    # --force: the folder may still be registered after it was removed by hand.
+    # A folder removed by hand may still be registered as a worktree.
+    git -C "$root" worktree remove --force "$dir/src" >/dev/null 2>&1 || true
     rm -rf "$dir/src"
-    git -C "$root" worktree add --force --detach --quiet "$dir/src" "$hash" >&2 ||
+    git -C "$root" worktree add --detach --quiet "$dir/src" "$hash" >&2 ||
       fail "could not make a worktree of $rev in $dir/src"
   fi
   build_in "$dir/src" "$dir/build" "$rev" -DZORVITES_TESTS=OFF
