@@ -16,7 +16,13 @@ namespace {
 
 // One row: four indices are read as one 32-bit word (the first pixel in the
 // lowest byte, as the bytes lie in memory on a little-endian machine).
-void ExpandRow(const BYTE* src, int width, const uint32_t* lookup, uint32_t* dest) {
+// Out of line on purpose: inlined into ExpandIndices, its loop shares the
+// registers of the loop over the rows and outgrows one 64-byte line of code
+// (70 bytes from GCC 12, 59 on its own); this file's loops start on a line
+// (CMakeLists.txt), so wherever the linker puts the file the loop runs from
+// one line (tests/layout/).
+__attribute__((noinline)) void ExpandRow(const BYTE* src, int width, const uint32_t* lookup,
+                                         uint32_t* dest) {
   int x = 0;
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
   for (; x + 4 <= width; x += 4) {
