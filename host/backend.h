@@ -139,6 +139,10 @@ class Backend {
     (void)kind;
     (void)details;
   }
+  // The game's Game > Pause was dispatched (the game itself does nothing with
+  // it): the window pauses the game or lets it go on. The event line saying
+  // it was asked is written before this, in both backends.
+  virtual void PauseAsked() {}
   // Called once the program has finished: finish the outputs, release the platform.
   virtual int Finish(int exitCode) { return exitCode; }
 };

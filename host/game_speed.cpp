@@ -23,7 +23,7 @@ const char* const kSpeedKey = "Speed";
 // The F5/F6 steps, fastest first.
 const int kLadder[] = {200, 150, 100, 75, 50, 35, 20};
 
-int gSpeed = kDefaultSpeed;
+int gSpeed = kFastestSpeed;  // until the start-up sets the run's
 
 int Clamped(int speed) { return std::clamp(speed, kSlowestSpeed, kFastestSpeed); }
 
@@ -53,8 +53,9 @@ bool SaveSpeedSetting(int speed) {
 }
 
 int StartingSpeed(const HostOptions& options) {
-  return Clamped(Chosen(
-      options.Speed, [&options] { return options.Headless ? kDefaultSpeed : ReadSpeedSetting(); }));
+  return Clamped(Chosen(options.Speed, [&options] {
+    return options.Headless ? kScriptedSpeed : ReadSpeedSetting();
+  }));
 }
 
 std::optional<int> SlowerSpeed(int speed) {

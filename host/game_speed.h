@@ -10,10 +10,15 @@ struct HostOptions;
 
 namespace host {
 
-// The original ran as fast as the machine let it, at most 200 ticks per second.
-constexpr int kDefaultSpeed = 200;
+// The original ran as fast as the machine let it, at most 200 ticks per second:
+// the fastest step, and the scripted runner's clock (5 ms a tick).
+constexpr int kFastestSpeed = 200;
 constexpr int kSlowestSpeed = 20;
-constexpr int kFastestSpeed = kDefaultSpeed;
+// The window's speed until the player chooses one: a machine of the game's own
+// time, on which a person can follow the shots.
+constexpr int kDefaultSpeed = 50;
+// A scripted run's speed without --speed, which every recording and golden game keeps.
+constexpr int kScriptedSpeed = kFastestSpeed;
 
 extern const char* const kGameSection;
 
@@ -31,7 +36,8 @@ int ReadSpeedSetting();
 bool SaveSpeedSetting(int speed);
 
 // The speed a run starts at: --speed when given; else, in the real window,
-// the settings file's. A scripted run never reads the file: its clock depends
+// the settings file's (kDefaultSpeed when it holds none); else, in a scripted
+// run, kScriptedSpeed. A scripted run never reads the file: its clock depends
 // on its command line alone.
 int StartingSpeed(const HostOptions& options);
 

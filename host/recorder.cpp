@@ -153,6 +153,8 @@ bool StopRecording() {
   return written;
 }
 
+int64_t TicksRun() { return gRec.Ticks; }
+
 int64_t RecordedTick() { return gRec.LastSlot > gRec.Ticks ? gRec.LastSlot : gRec.Ticks; }
 
 void NoteTickBegins() {

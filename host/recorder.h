@@ -21,6 +21,9 @@ bool StopRecording();
 // input for it has come (a replay's runner shows that tick's clock then).
 int64_t RecordedTick();
 
+// The ticks the frame loop has run since the counting began.
+int64_t TicksRun();
+
 // ---- Hooks of the host's common code -----------------------------------------
 // The frame loop runs a tick (HostTickBegins): the one count of the game's ticks.
 void NoteTickBegins();

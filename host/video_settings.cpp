@@ -88,6 +88,16 @@ VideoSettings WithCommandLine(VideoSettings settings, const HostOptions& options
 
 bool SaveFullscreen(bool fullscreen) { return WriteValue("Fullscreen", fullscreen ? "1" : "0"); }
 
+bool SaveFit(ViewFit fit) { return WriteValue("Fit", ViewFitName(fit)); }
+
+bool SaveIntegerScale(bool integerScale) {
+  return WriteValue("IntegerScale", integerScale ? "1" : "0");
+}
+
+bool SaveFilter(ViewFilter filter) {
+  return WriteValue("Filter", filter == ViewFilter::Nearest ? "nearest" : "sharp");
+}
+
 bool SaveWindowSize(int width, int height) {
   bool ok = WriteValue("WindowWidth", std::to_string(width));
   return WriteValue("WindowHeight", std::to_string(height)) && ok;

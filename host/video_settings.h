@@ -48,6 +48,9 @@ VideoSettings WithCommandLine(VideoSettings settings, const HostOptions& options
 // up beside another's height. False when the change could not be kept (the
 // player is told).
 bool SaveFullscreen(bool fullscreen);
+bool SaveFit(ViewFit fit);
+bool SaveIntegerScale(bool integerScale);
+bool SaveFilter(ViewFilter filter);
 bool SaveWindowSize(int width, int height);
 
 }  // namespace host

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/backend.h"
+#include "host/comforts/pause.h"
 #include "host/dialog_stack.h"
 #include "host/mci.h"
 #include "host/message_queue.h"
@@ -145,6 +146,7 @@ LRESULT DispatchMessageA(const MSG* msg) {
   if (!msg || !msg->hwnd) return 0;
   if (msg->hwnd == host::MainWindow()) {
     host::RecordWindowMessage(msg->message, msg->wParam, msg->lParam);
+    host::NotePauseCommand(msg->message, msg->wParam);
   }
   return SendMessageA(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }

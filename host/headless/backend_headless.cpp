@@ -24,7 +24,7 @@ constexpr UINT kStickCentre = 32767;
 // One tick's interval at the speed --speed gives (the default without it):
 // the clock moves by it at every idle step, so that every step runs one tick.
 DWORD StepMs(const HostOptions& options) {
-  return static_cast<DWORD>(TickIntervalMs(options.Speed.value_or(kDefaultSpeed)));
+  return static_cast<DWORD>(TickIntervalMs(options.Speed.value_or(kScriptedSpeed)));
 }
 
 // The last tick whose clock still fits the millisecond counter.
@@ -227,7 +227,7 @@ std::unique_ptr<Backend> MakeHeadlessBackend(const HostOptions& options) {
   if (lastTick > LastTickOnTheClock(options)) {
     std::fprintf(stderr,
                  "zorvites: at --speed %d the run can last to tick %" PRId64 ", not %" PRId64 "\n",
-                 options.Speed.value_or(kDefaultSpeed), LastTickOnTheClock(options), lastTick);
+                 options.Speed.value_or(kScriptedSpeed), LastTickOnTheClock(options), lastTick);
     return nullptr;
   }
   auto backend = std::make_unique<HeadlessBackend>(options, std::move(commands));

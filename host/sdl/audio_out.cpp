@@ -65,7 +65,7 @@ bool AudioOut::OpenDevice() {
     return false;
   }
   Mix_ReserveChannels(1);  // the effect channel is ours alone
-  Mix_Volume(kEffectChannel, kEffectVolume);
+  Mix_Volume(kEffectChannel, int(std::lround(kEffectVolume * effectsLevel_)));
   int rate = 0, channels = 0;
   Uint16 format = 0;
   Mix_QuerySpec(&rate, &format, &channels);
@@ -122,6 +122,7 @@ void AudioOut::PlayEffect(const EffectSound& sound) {
     return;
   }
   Mix_PlayChannel(kEffectChannel, found->second.Chunk, 0);
+  if (paused_.load()) Mix_Pause(kEffectChannel);  // it sounds once the game goes on
 }
 
 void AudioOut::PlayDefaultBeep() {
@@ -176,7 +177,33 @@ void AudioOut::StopMusic() {
 }
 
 void AudioOut::MixMusic(uint8_t* stream, int bytes) {
-  synth_->Render(reinterpret_cast<int16_t*>(stream), bytes / int(2 * sizeof(int16_t)));
+  int16_t* samples = reinterpret_cast<int16_t*>(stream);
+  int frames = bytes / int(2 * sizeof(int16_t));
+  bool paused = paused_.load();
+  float level = musicLevel_.load();
+  // Not rendered while paused: the song does not move on, and resumes where it stood.
+  if (!paused) synth_->Render(samples, frames);
+  if (paused || level <= 0.0f) {
+    std::fill(samples, samples + 2 * frames, int16_t(0));
+    return;
+  }
+  if (level >= 1.0f) return;
+  for (int i = 0; i < 2 * frames; ++i) samples[i] = int16_t(std::lround(samples[i] * level));
+}
+
+void AudioOut::SetEffectsLevel(double level) {
+  effectsLevel_ = std::clamp(level, 0.0, 1.0);
+  if (deviceOpen_) Mix_Volume(kEffectChannel, int(std::lround(kEffectVolume * effectsLevel_)));
+}
+
+void AudioOut::SetPaused(bool paused) {
+  paused_.store(paused);
+  if (!deviceOpen_) return;
+  if (paused) {
+    Mix_Pause(kEffectChannel);
+  } else {
+    Mix_Resume(kEffectChannel);
+  }
 }
 
 void AudioOut::BlockMixed(int bytes) {

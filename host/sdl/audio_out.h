@@ -4,6 +4,7 @@
 // everything is silent and the music is timed by the clock instead.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -50,6 +51,14 @@ class AudioOut {
   bool DeviceOpen() const { return deviceOpen_; }
   // The effect channel's volume as the mixer applies it (0 to 1).
   double EffectLevel() const;
+  // The player's levels, 0 to 1 of the level the game was mixed at (1 as it
+  // always sounded); they hold from the next block on.
+  void SetMusicLevel(double level) { musicLevel_.store(float(level)); }
+  void SetEffectsLevel(double level);
+  // While paused the music stands where it is (its notes held, silent) and
+  // the effect sounding waits; both go on from there once resumed.
+  void SetPaused(bool paused);
+  bool Paused() const { return paused_.load(); }
   // Fills the mixer's music stream (the mixer's callback, on its thread).
   void MixMusic(uint8_t* stream, int bytes);
   // The mixer's blocks so far: their size and the late ones.
@@ -80,6 +89,9 @@ class AudioOut {
   Mix_Chunk* beep_ = nullptr;
   AudioTiming timing_;
   bool raised_ = false;  // the mixer's thread has asked for real-time priority (its own flag)
+  std::atomic<float> musicLevel_{1.0f};
+  double effectsLevel_ = 1.0;
+  std::atomic<bool> paused_{false};
 };
 
 }  // namespace host::sdl

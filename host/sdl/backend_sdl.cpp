@@ -11,6 +11,7 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -25,12 +26,14 @@
 #include "host/sdl/beeper.h"
 #include "host/sdl/box_process.h"
 #include "host/sdl/clock.h"
+#include "host/sdl/comfort_controls.h"
 #include "host/sdl/dialog_loop.h"
 #include "host/sdl/game_controllers.h"
 #include "host/sdl/joysticks.h"
 #include "host/sdl/keymap.h"
 #include "host/sdl/menu_bar.h"
 #include "host/sdl/message_box.h"
+#include "host/sdl/options_menu.h"
 #include "host/sdl/quit_signals.h"
 #include "host/sdl/run_stats.h"
 #include "host/sdl/screen.h"
@@ -47,6 +50,7 @@ namespace {
 constexpr int kMaxScale = 16;         // the largest --scale accepted
 constexpr int kMenuBarEstimate = 20;  // per unit of scale, for choosing the scale
 constexpr int kWindowFrameEstimate = 40;
+constexpr DWORD kFrozenIdleMs = 10;  // the idle loop's sleep while the game stands still
 
 // The window's scale: as asked (0: the largest whole multiple that fits the
 // display's usable area). A scale asked for that would not fit is lowered to
@@ -115,7 +119,11 @@ class SdlBackend final : public Backend {
   void ShowWindow() override { screen_.Show(); }
   void PumpInput() override;
   void IdleUntil(DWORD dueMs) override;
-  DWORD Milliseconds() override { return clock_.Milliseconds(); }
+  // The game's clock, which stands still while the game is paused.
+  DWORD Milliseconds() override {
+    lastReadMs_ = clock_.Milliseconds();
+    return comforts_.GameMs(lastReadMs_);
+  }
   int64_t Seconds() override { return static_cast<int64_t>(std::time(nullptr)); }
   void ViewSize(int* width, int* height) override { screen_.ViewSize(width, height); }
   void Present(const SURFACE_VIEW& src, const RECT& srcRect, const RECT& destRect) override;
@@ -137,6 +145,7 @@ class SdlBackend final : public Backend {
   bool JoystickPosition(UINT id, JOYINFO* info) override { return joysticks_.Position(id, info); }
   void CaptureJoystick(HWND window, UINT id) override { joysticks_.Capture(window, id); }
   void RecordEvent(const char* kind, const std::string& details) override;
+  void PauseAsked() override { comforts_.TogglePause(clock_.Milliseconds()); }
   int Finish(int exitCode) override;
 
  private:
@@ -144,6 +153,8 @@ class SdlBackend final : public Backend {
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void HandleKey(const SDL_KeyboardEvent& key);
   void ChangeSpeed(bool faster);
+  void FollowComforts();
+  bool HoldsGameInput(const SDL_Event& event) const;
   void UpdateTitle();
   bool HandleDialogEvent(const SDL_Event& event);
   void RequestClose();
@@ -164,8 +175,13 @@ class SdlBackend final : public Backend {
   sdl::GameControllers pads_{Post};
   sdl::Screenshots shots_;
   sdl::TitleNote note_;  // shown after the caption for a few seconds
-  std::string caption_;  // the window title the game gave
-  std::string title_;    // the title the window shows
+  sdl::OptionsMenu optionsMenu_;
+  sdl::ComfortControls comforts_;    // the pause, the M key and the Options menu's choices
+  std::string caption_;              // the window title the game gave
+  std::string title_;                // the title the window shows
+  DWORD lastReadMs_ = 0;             // the wall clock at the game's last read of its clock
+  DWORD idleFromMs_ = 0;             // the wall clock when the frame loop last went idle
+  std::set<SDL_Scancode> menuKeys_;  // pressed while a menu had the keyboard, not let go
   bool videoStarted_ = false;
   bool closePosted_ = false;  // a WM_CLOSE for the window is on its way
   bool ending_ = false;       // a signal or the end of --run-for asks the program to end
@@ -200,6 +216,7 @@ bool SdlBackend::OpenWindow(const WindowSetup& setup) {
   caption_ = setup.Title ? setup.Title : "";
   title_ = caption_;
   menu_ = sdl::MenuBar(setup.Menu);
+  menu_.SetOptions(&optionsMenu_);
   std::string error;
   video_.Load(options_);
   int forcedScale = options_.Scale > 0 ? ChooseScale(options_.Scale, setup) : 0;
@@ -210,6 +227,22 @@ bool SdlBackend::OpenWindow(const WindowSetup& setup) {
     return false;
   }
   screen_.SetIcon(setup.Icon);
+  sdl::ComfortControls::Parts parts;
+  parts.Audio = &audio_;
+  parts.View = &screen_;
+  parts.Video = &video_;
+  parts.Shots = &shots_;
+  parts.Note = &note_;
+  parts.ViewWidth = setup.ViewWidth;
+  parts.ViewHeight = setup.ViewHeight;
+  // Since then no tick has run and none was due: the game's clock stands from there.
+  parts.FreezeFrom = [this] {
+    return int32_t(idleFromMs_ - lastReadMs_) > 0 ? idleFromMs_ : lastReadMs_;
+  };
+  parts.Record = [this](const char* kind, const std::string& details) {
+    RecordEvent(kind, details);
+  };
+  comforts_.Start(std::move(parts));
 #ifdef __EMSCRIPTEN__
   // A page takes about half a second to make its audio context: it is made
   // before the game runs rather than at the first shot, which would stall the
@@ -235,15 +268,45 @@ void SdlBackend::PumpInput() {
       any = true;
     }
     for (UINT id : screen_.TakeChosenCommands()) Post(WM_COMMAND, id, 0);
+    FollowComforts();
     video_.Settle(screen_, clock_.Seconds(), false);
     UpdateTitle();
-    screen_.SetNote(note_.Current(clock_.Seconds()));
+    screen_.SetNote(comforts_.Note(note_.Current(clock_.Seconds())));
     if (any) screen_.Nudge();
   }
   if (Ending()) RequestClose();
 }
 
+// Under the UI lock: the Options menu's choices applied, the game's clock
+// standing still while a drop-down is open, and the menu showing what holds.
+void SdlBackend::FollowComforts() {
+  for (const sdl::OptionChoice& choice : optionsMenu_.TakeChoices()) {
+    comforts_.Apply(choice, clock_.Seconds());
+  }
+  comforts_.FollowMenu(menu_.IsOpen(), clock_.Milliseconds());
+  optionsMenu_.SetView(comforts_.View());
+}
+
+// While the player's pause holds, the pads' and sticks' input waits with the
+// game (a pad's buttons and sticks are read again once it goes on).
+bool SdlBackend::HoldsGameInput(const SDL_Event& event) const {
+  if (!comforts_.PlayerPaused()) return false;
+  switch (event.type) {
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP:
+    case SDL_JOYAXISMOTION:
+    case SDL_JOYHATMOTION:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void SdlBackend::HandleEvent(const SDL_Event& event) {
+  if (HoldsGameInput(event)) return;
   if (pads_.HandleEvent(event)) return;
   if (joysticks_.HandleEvent(event)) return;
   if (IsCloseRequest(event)) {
@@ -273,6 +336,10 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       Post(WM_ACTIVATE, WA_INACTIVE, 0);
+      comforts_.Inactive(clock_.Milliseconds());
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      comforts_.Inactive(clock_.Milliseconds());
       break;
     default:
       break;
@@ -294,8 +361,16 @@ void SdlBackend::HandleKey(const SDL_KeyboardEvent& key) {
   }
   bool letter = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
   if (down && letter && !key.repeat && menu_.TakeKey(char(vk), alt)) return;
-  // Alt combinations are the system's keys, and an open menu has the keyboard.
-  if (vk == 0 || vk == VK_MENU || alt || menu_.IsOpen()) return;
+  // Alt combinations are the system's keys, and an open menu has the keyboard:
+  // a key pressed in a menu never reaches the game, its release neither.
+  if (vk == 0 || vk == VK_MENU || alt || menu_.IsOpen()) {
+    if (down && vk != 0) menuKeys_.insert(key.keysym.scancode);
+    return;
+  }
+  if (!down && menuKeys_.erase(key.keysym.scancode) > 0) return;
+  if (comforts_.TakeKey(vk, down, key.repeat != 0, clock_.Seconds(), clock_.Milliseconds())) return;
+  // While paused the keys wait with the game; a cannon that moved moves on after.
+  if (comforts_.PlayerPaused()) return;
   Post(down ? WM_KEYDOWN : WM_KEYUP, vk,
        sdl::KeyMessageParam(key.keysym.scancode, key.repeat != 0, !down));
 }
@@ -352,7 +427,14 @@ std::optional<double> SdlBackend::SecondsLeft() const {
 
 void SdlBackend::IdleUntil(DWORD dueMs) {
   stats_.IdleBegins(clock_.Seconds());
-  clock_.SleepUntil(dueMs);
+  idleFromMs_ = clock_.Milliseconds();
+  if (comforts_.Frozen()) {
+    // No tick is due while the game's clock stands still: a short sleep, and
+    // the loop looks at the input again.
+    clock_.SleepUntil(clock_.Milliseconds() + kFrozenIdleMs);
+  } else {
+    clock_.SleepUntil(comforts_.WallMs(dueMs));
+  }
   stats_.IdleEnds(clock_.Seconds());
 }
 

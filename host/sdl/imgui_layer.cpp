@@ -154,7 +154,29 @@ void ImGuiLayer::Destroy() {
 }
 
 void ImGuiLayer::ProcessEvent(const SDL_Event& event) {
-  if (attached_) ImGui_ImplSDL2_ProcessEvent(&event);
+  if (!attached_) return;
+  if (event.type == SDL_KEYDOWN) pressedThisFrame_.insert(event.key.keysym.scancode);
+  if (event.type == SDL_KEYUP && pressedThisFrame_.count(event.key.keysym.scancode) > 0) {
+    lateReleases_.push_back(event.key.keysym.scancode);
+    return;
+  }
+  ImGui_ImplSDL2_ProcessEvent(&event);
+}
+
+// The releases held back for the frame that has just begun to see their keys down.
+void ImGuiLayer::LetGoLateKeys() {
+  pressedThisFrame_.clear();
+  for (int scancode : lateReleases_) {
+    SDL_Event release{};
+    release.type = SDL_KEYUP;
+    release.key.type = SDL_KEYUP;
+    release.key.state = SDL_RELEASED;
+    release.key.keysym.scancode = SDL_Scancode(scancode);
+    release.key.keysym.sym = SDL_GetKeyFromScancode(SDL_Scancode(scancode));
+    release.key.keysym.mod = Uint16(SDL_GetModState());
+    ImGui_ImplSDL2_ProcessEvent(&release);
+  }
+  lateReleases_.clear();
 }
 
 bool ImGuiLayer::TextWaiting() const {
@@ -185,6 +207,7 @@ void ImGuiLayer::BeginFrame() {
     io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
   }
   ImGui::NewFrame();
+  LetGoLateKeys();
 }
 
 // The renderer backend scales only its clip rectangles by the framebuffer

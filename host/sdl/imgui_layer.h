@@ -2,6 +2,9 @@
 // platform and renderer backends, and one frame at a time.
 #pragma once
 
+#include <set>
+#include <vector>
+
 struct SDL_Window;
 struct SDL_Renderer;
 union SDL_Event;
@@ -33,6 +36,9 @@ class ImGuiLayer {
   void Detach();
   void Destroy();
 
+  // Feeds an event to ImGui. A key let go before a frame has seen it pressed
+  // (a quick tap: press and release in one pump of the events) is let go only
+  // after the next frame, so the menus' keyboard navigation sees every tap.
   void ProcessEvent(const SDL_Event& event);
   // Text typed that ImGui holds for the widget with the keyboard, which only
   // the next frame hands over.
@@ -51,8 +57,11 @@ class ImGuiLayer {
   bool menuFontFile_ = false;  // DejaVu Sans is installed; else ImGui's own font
   float scale_ = 1.0f;
   ImFont* dialogFont_ = nullptr;
+  std::set<int> pressedThisFrame_;  // scancodes pressed since the last frame began
+  std::vector<int> lateReleases_;   // scancodes to let go once the next frame has begun
 
   void MakeStyleAndFonts(float scale);
+  void LetGoLateKeys();
 };
 
 }  // namespace host::sdl

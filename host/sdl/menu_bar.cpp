@@ -9,6 +9,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "host/sdl/options_menu.h"
+
 namespace host::sdl {
 
 char MenuLabel::Letter() const {
@@ -48,6 +50,10 @@ bool MenuBar::TakeKey(char letter, bool alt) {
     return true;
   }
   if (!alt) return false;
+  if (options_ && letter == OptionsMenu::kLetter) {
+    openRequest_ = kOptionsRequest;
+    return true;
+  }
   for (size_t i = 0; i < popups_.size(); ++i) {
     if (popups_[i].Label.Letter() == letter) {
       openRequest_ = static_cast<int>(i);
@@ -124,6 +130,16 @@ void MenuBar::DrawPopup(size_t index, const std::function<void(UINT)>& choose, b
   ImGui::EndMenu();
 }
 
+// The Options drop-down with its own letter underlined; true while it is open.
+bool MenuBar::DrawOptions() {
+  if (!options_) return false;
+  ImDrawList* list = ImGui::GetWindowDrawList();
+  ImVec2 textPos = NextLabelPosition(true);
+  bool open = options_->Draw(openRequest_ == kOptionsRequest);
+  Underline(list, textPos, MenuLabel{"Options", 0});
+  return open;
+}
+
 void MenuBar::Draw(const std::function<void(UINT)>& choose, bool enabled) {
   if (!enabled) openRequest_ = -1;
   bool opened = false;
@@ -132,7 +148,15 @@ void MenuBar::Draw(const std::function<void(UINT)>& choose, bool enabled) {
   ImGui::PopStyleVar();
   if (bar) {
     if (!enabled) ImGui::BeginDisabled();
-    for (size_t i = 0; i < popups_.size(); ++i) DrawPopup(i, choose, &opened);
+    bool optionsDrawn = false;
+    for (size_t i = 0; i < popups_.size(); ++i) {
+      if (popups_[i].AtRightEnd && !optionsDrawn) {
+        optionsDrawn = true;
+        opened = DrawOptions() || opened;
+      }
+      DrawPopup(i, choose, &opened);
+    }
+    if (!optionsDrawn) opened = DrawOptions() || opened;
     if (!enabled) ImGui::EndDisabled();
     ImGui::EndMainMenuBar();
   }

@@ -20,9 +20,16 @@ struct MenuLabel {
 };
 MenuLabel ParseMenuLabel(const char* label);
 
+class OptionsMenu;
+
 class MenuBar {
  public:
   explicit MenuBar(const MENU_RESOURCE* menu);
+
+  // Adds the host's own Options drop-down before the one at the right end of
+  // the bar (after the game's last); it opens with Alt+O too. `options` must
+  // outlive the bar's drawing.
+  void SetOptions(OptionsMenu* options) { options_ = options; }
 
   bool Empty() const { return popups_.empty(); }
   // A key pressed while the game window has the keyboard. Alt + the marked
@@ -47,11 +54,16 @@ class MenuBar {
     std::vector<Item> Items;
   };
 
+  static constexpr int kOptionsRequest = 1 << 20;
+
   void DrawPopup(size_t index, const std::function<void(UINT)>& choose, bool* opened);
   void DrawItems(const Popup& popup, const std::function<void(UINT)>& choose);
 
+  bool DrawOptions();
+
   std::vector<Popup> popups_;
-  int openRequest_ = -1;    // the drop-down to open in the next frame
+  OptionsMenu* options_ = nullptr;
+  int openRequest_ = -1;    // the drop-down to open in the next frame (kOptionsRequest: Options)
   char pendingLetter_ = 0;  // a letter to choose an item of the open drop-down by
   bool open_ = false;       // a drop-down was open in the last frame
 };

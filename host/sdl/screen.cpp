@@ -173,11 +173,35 @@ void Screen::Nudge() {
   wake_.notify_one();
 }
 
-void Screen::ProcessUiEvent(const SDL_Event& event) { ui_.ProcessEvent(event); }
+void Screen::ProcessUiEvent(const SDL_Event& event) {
+  bool key = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
+  SDL_Keycode code = key ? event.key.keysym.sym : 0;
+  bool enter = code == SDLK_RETURN || code == SDLK_KP_ENTER;
+  if (enter && event.type == SDL_KEYDOWN) enterAsSpace_ = menu_ && menu_->IsOpen();
+  if (enter && enterAsSpace_) {
+    // Enter chooses the item of an open menu, as it did on the original's
+    // platform; ImGui's keyboard navigation activates with Space. Its release
+    // follows as Space too, whether the menu is still open or not.
+    if (event.type == SDL_KEYUP) enterAsSpace_ = false;
+    SDL_Event space = event;
+    space.key.keysym.sym = SDLK_SPACE;
+    space.key.keysym.scancode = SDL_SCANCODE_SPACE;
+    ui_.ProcessEvent(space);
+    return;
+  }
+  ui_.ProcessEvent(event);
+}
 
 void Screen::SetNote(std::optional<std::string> note) {
   if (note == note_) return;
   note_ = std::move(note);
+  Nudge();
+}
+
+void Screen::SetLook(ViewFit fit, bool integerScale, ViewFilter filter) {
+  fit_ = fit;
+  integerScale_ = integerScale;
+  filter_ = filter;
   Nudge();
 }
 

@@ -107,6 +107,8 @@ class Screen {
   // player's actions in it go into its inputs.
   void SetDialog(DialogView* dialog) { dialog_ = dialog; }
   DialogView* Dialog() const { return dialog_; }
+  // Under the UI lock: how the picture fits and is filtered from the next drawing on.
+  void SetLook(ViewFit fit, bool integerScale, ViewFilter filter);
   // Under the UI lock: the note to show over the picture (none: no note).
   void SetNote(std::optional<std::string> note);
   // Under the UI lock: the ids of the menu items chosen since the last call.
@@ -174,6 +176,7 @@ class Screen {
   std::optional<std::string> note_;
   DialogBitmaps bitmaps_;  // the drawing thread's textures of dialog pictures
   std::vector<UINT> chosen_;
+  bool enterAsSpace_ = false;  // Enter went down in an open menu: ImGui saw Space
   std::string rendererName_ = "none";
 
   // Under frameLock_: the hand-over from the game's thread.

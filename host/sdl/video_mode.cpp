@@ -66,13 +66,33 @@ bool VideoMode::TakeKey(Screen& screen, const SDL_KeyboardEvent& key, double now
   if (!down) return true;
   if (IsReturn(code)) swallowReturnUp_ = true;
   if (key.repeat) return true;
-  bool fullscreen = !screen.IsFullscreen();
-  if (screen.SetFullscreen(fullscreen)) {
-    switchedAt_ = now;
-    settings_.Fullscreen = fullscreen;
-    SaveFullscreen(fullscreen);
-  }
+  SetFullscreen(screen, !screen.IsFullscreen(), now);
   return true;
+}
+
+bool VideoMode::SetFullscreen(Screen& screen, bool fullscreen, double now) {
+  if (fullscreen == screen.IsFullscreen()) return true;
+  if (!screen.SetFullscreen(fullscreen)) return false;
+  switchedAt_ = now;
+  settings_.Fullscreen = fullscreen;
+  SaveFullscreen(fullscreen);
+  return true;
+}
+
+void VideoMode::SetLook(Screen& screen, ViewFit fit, bool integerScale, ViewFilter filter) {
+  if (fit != settings_.Fit) SaveFit(fit);
+  if (integerScale != settings_.IntegerScale) SaveIntegerScale(integerScale);
+  if (filter != settings_.Filter) SaveFilter(filter);
+  settings_.Fit = fit;
+  settings_.IntegerScale = integerScale;
+  settings_.Filter = filter;
+  screen.SetLook(fit, integerScale, filter);
+}
+
+VideoSettings VideoMode::Current(const Screen& screen) const {
+  VideoSettings current = settings_;
+  current.Fullscreen = screen.IsFullscreen();
+  return current;
 }
 
 void VideoMode::WindowEvent(const SDL_WindowEvent& event, double now) {

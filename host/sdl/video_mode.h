@@ -30,6 +30,14 @@ class VideoMode {
   // F11 switch full screen (and the switch is remembered); their releases are
   // swallowed too.
   bool TakeKey(Screen& screen, const SDL_KeyboardEvent& key, double now);
+  // Switches full screen on or off and remembers it; false when the system refused.
+  bool SetFullscreen(Screen& screen, bool fullscreen, double now);
+  // The picture's fit, whole-number scaling and filter from the Options menu:
+  // shown at once and remembered.
+  void SetLook(Screen& screen, ViewFit fit, bool integerScale, ViewFilter filter);
+  // The choices as they stand (full screen as the window is now).
+  VideoSettings Current(const Screen& screen) const;
+
   // Notes that the window's size has changed.
   void WindowEvent(const SDL_WindowEvent& event, double now);
   // Remembers a size the player gave the window once it has held for a

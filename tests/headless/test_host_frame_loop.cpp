@@ -111,11 +111,24 @@ TEST(HostFrameLoop, OverlayFreezesPlayUntilClosed) {
   EXPECT_NEAR(run.State["YAngle"].get<double>(), 4 * 0.02, 1e-5);
 }
 
-TEST(HostFrameLoop, PauseCommandChangesNothing) {
+// The scripted runner has no wall clock to stop: Game > Pause changes nothing
+// there but an event line saying it was asked, so scripts and replays stay exact.
+TEST(HostFrameLoop, PauseCommandChangesNothingButItsEventLine) {
   ScriptedRun plain, paused;
-  plain.Start("", {"--ticks", "3"});
-  paused.Start("1 menu 3\n2 menu 3\n", {"--ticks", "3"});
+  plain.Start("1 menu 2\n2 key RIGHT\n4 key SPACE\n9 menu 5\n12 menu 5\n20 paint\n",
+              {"--ticks", "20"});
+  paused.Start(
+      "1 menu 2\n2 key RIGHT\n3 menu 3\n3 menu 3\n4 key SPACE\n7 menu 3\n9 menu 5\n12 menu "
+      "5\n20 paint\n",
+      {"--ticks", "20"});
   EXPECT_EQ(plain.State, paused.State);
+  EXPECT_EQ(paused.EventsOf("pause"),
+            (std::vector<std::string>{"3 pause asked", "3 pause asked", "7 pause asked"}));
+  std::vector<std::string> others;
+  for (const std::string& line : paused.Events) {
+    if (line.find(" pause ") == std::string::npos) others.push_back(line);
+  }
+  EXPECT_EQ(others, plain.Events);
 }
 
 TEST(HostFrameLoop, ExitQuitsBeforeTheTickRunsAndWritesOutputs) {

@@ -35,7 +35,7 @@ TEST(GameSpeed, TheGapFollowsTheSpeedOfTheRun) {
   host::SetGameSpeed(500);
   EXPECT_EQ(host::GameSpeed(), 200);
   EXPECT_EQ(HostTickGap(), 4);
-  host::SetGameSpeed(host::kDefaultSpeed);
+  host::SetGameSpeed(host::kFastestSpeed);
 }
 
 TEST(GameSpeed, LadderStepsToTheNextSpeedOnEachSide) {
@@ -67,18 +67,19 @@ class SpeedSetting : public testing_profile::ProfileTest {};
 
 TEST_F(SpeedSetting, ReadsTheGameSectionAndHoldsValuesInRange) {
   const std::pair<const char*, int> cases[] = {
-      {"", 200},
+      {"", 50},
       {"[Game]\nSpeed=100\n", 100},
       {"[game]\n speed = 75 \n", 75},
       {"[Game]\nSpeed=20\n", 20},
+      {"[Game]\nSpeed=200\n", 200},
       {"[Game]\nSpeed=500\n", 200},
       {"[Game]\nSpeed=99999999999999999999999\n", 200},
       {"[Game]\nSpeed=5\n", 20},
       {"[Game]\nSpeed=-40\n", 20},
-      {"[Game]\nSpeed=fast\n", 200},
-      {"[Game]\nSpeed=100x\n", 200},
-      {"[Game]\nSpeed=\n", 200},
-      {"[Settings]\nSpeed=50\n", 200},
+      {"[Game]\nSpeed=fast\n", 50},
+      {"[Game]\nSpeed=100x\n", 50},
+      {"[Game]\nSpeed=\n", 50},
+      {"[Settings]\nSpeed=150\n", 50},
   };
   for (const auto& [content, speed] : cases) {
     Put(content);
@@ -99,6 +100,21 @@ TEST_F(SpeedSetting, TheCommandLineWinsForTheRunAndLeavesTheFileAlone) {
   scripted.Speed = 60;
   EXPECT_EQ(StartingSpeed(scripted), 60);
   EXPECT_EQ(Take(), content);
+}
+
+// Without a kept speed the window plays at 50 ticks per second, while a
+// scripted run keeps the 5 ms a tick of every recording and golden game.
+TEST_F(SpeedSetting, WithoutAKeptSpeedTheWindowPlaysAt50AndScriptsAt200) {
+  HostOptions window;
+  EXPECT_EQ(StartingSpeed(window), 50);
+  Put("[Game]\nSpeed=200\n");
+  EXPECT_EQ(StartingSpeed(window), 200) << "a speed already kept stays as it is";
+  Put("");
+  HostOptions scripted;
+  scripted.Headless = true;
+  EXPECT_EQ(StartingSpeed(scripted), 200);
+  EXPECT_EQ(host::TickIntervalMs(StartingSpeed(scripted)), 5);
+  EXPECT_EQ(Take(), "") << "choosing the default writes nothing";
 }
 
 TEST_F(SpeedSetting, SavedBesideTheOtherSections) {

@@ -67,7 +67,7 @@ TEST_F(AppIdleClock, TheChosenSpeedLengthensTheWait) {
   AppIdle(nullptr);
   EXPECT_EQ(backend_->Presents, 1);
   EXPECT_EQ(OldTime, 1050);
-  host::SetGameSpeed(host::kDefaultSpeed);
+  host::SetGameSpeed(host::kFastestSpeed);
 }
 
 }  // namespace

@@ -227,7 +227,7 @@ TEST_F(Recorder, CountsTicksAtTheSpeedTheLoopRuns) {
   host::RecordWindowMessage(WM_KEYDOWN, VK_SPACE, 1);
   ClockAt(40);  // tick 2
   host::NoteIdle();
-  host::SetGameSpeed(host::kDefaultSpeed);  // F6 pressed twice: 5 ms a tick again
+  host::SetGameSpeed(host::kFastestSpeed);  // F6 pressed twice: 5 ms a tick again
   ClockAt(45);                              // tick 3
   host::NoteIdle();
   host::RecordWindowMessage(WM_KEYDOWN, VK_RIGHT, 1);
