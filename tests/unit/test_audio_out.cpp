@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include "host/effect_sound.h"
 #include "host/midi_file.h"
@@ -137,6 +138,31 @@ TEST_F(RealAudio, ANewEffectCutsOffTheOneSoundingAndTheMusicGoesOn) {
   ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   EXPECT_EQ(found.Code, WPARAM(MCI_NOTIFY_SUCCESSFUL));
   EXPECT_NEAR(ms, DeviceMs(400.0), 50.0);
+}
+
+// The player's pause: the tune stands where it is, silent, and ends only once
+// it has played the rest after the pause; the levels of the Options menu.
+TEST_F(RealAudio, WhilePausedTheMusicStandsStillAndIsSilent) {
+  EXPECT_NEAR(Audio->Audio.EffectLevel(), 72.0 / 128.0, 1e-9) << "as the game always sounded";
+  Audio->Audio.SetEffectsLevel(0.5);
+  EXPECT_NEAR(Audio->Audio.EffectLevel(), 36.0 / 128.0, 1e-9);
+  Audio->Audio.SetEffectsLevel(1.0);
+  MCIDEVICEID device = Open(Tune("tune.mid", 400));
+  auto start = Clock::now();
+  ASSERT_EQ(Play(device), 0u);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  Audio->Audio.SetPaused(true);
+  std::vector<int16_t> block(512, 1234);
+  Audio->Audio.MixMusic(reinterpret_cast<uint8_t*>(block.data()), int(block.size() * 2));
+  EXPECT_EQ(block, std::vector<int16_t>(512, 0)) << "silent while paused";
+  Notification found{};
+  double ms = 0;
+  EXPECT_FALSE(Wait(800, &found, &ms)) << "the tune moved on while paused";
+  Audio->Audio.SetPaused(false);
+  ASSERT_TRUE(Wait(2000, &found, &ms));
+  ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  EXPECT_EQ(found.Code, WPARAM(MCI_NOTIFY_SUCCESSFUL));
+  EXPECT_GT(ms, DeviceMs(400.0) + 800.0 - 50.0) << "it played the rest after the pause";
 }
 
 // Files in place of the game's effects that are no sound it plays, among them

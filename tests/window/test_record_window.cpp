@@ -36,18 +36,21 @@ void PostKey(HWND window, UINT key) {
   host::PostToQueue(window, WM_KEYUP, key, LPARAM(0xC0000001u));
 }
 
-// Enter pressed on the keyboard, as SDL delivers it to the open dialog.
-void PressEnter() {
+// A key pressed and let go on the keyboard, as SDL delivers it.
+void PressKey(SDL_Scancode scancode, SDL_Keycode sym) {
   SDL_Event event = {};
   event.type = SDL_KEYDOWN;
   event.key.state = SDL_PRESSED;
-  event.key.keysym.scancode = SDL_SCANCODE_RETURN;
-  event.key.keysym.sym = SDLK_RETURN;
+  event.key.keysym.scancode = scancode;
+  event.key.keysym.sym = sym;
   SDL_PushEvent(&event);
   event.type = SDL_KEYUP;
   event.key.state = SDL_RELEASED;
   SDL_PushEvent(&event);
 }
+
+// Enter, as the open dialog gets it.
+void PressEnter() { PressKey(SDL_SCANCODE_RETURN, SDLK_RETURN); }
 
 // True once the recording shows `text` after the first `after` (from the start
 // when `after` is empty). While it does not, a lost game may be holding the
@@ -74,7 +77,7 @@ bool WaitForRecorded(const std::string& recording, const std::string& text, doub
 // The player, on a thread of the program. Each step waits until the recording
 // shows that the game has taken the one before; the pauses between them only
 // give the game time to play. What it did goes to the log.
-void Play(const std::string& recording) {
+void Play(const std::string& recording, bool pauses) {
   if (FindWindow(30.0).empty()) {
     std::fprintf(stderr, "player: no window\n");
     return;  // the parent's time limit ends the run
@@ -88,6 +91,18 @@ void Play(const std::string& recording) {
   WaitMs(300);
   host::PostToQueue(window, WM_KEYDOWN, VK_LEFT, 1);
   WaitMs(300);
+  if (pauses) {
+    // Paused and going on by Game > Pause and by P, a while each.
+    host::PostToQueue(window, WM_COMMAND, IDM_PAUSE, 0);
+    if (!WaitForRecorded(recording, " menu 3\n", 20.0)) std::fprintf(stderr, "player: no pause\n");
+    WaitMs(400);
+    host::PostToQueue(window, WM_COMMAND, IDM_PAUSE, 0);
+    WaitMs(300);
+    PressKey(SDL_SCANCODE_P, SDLK_p);
+    WaitMs(400);
+    PressKey(SDL_SCANCODE_P, SDLK_p);
+    WaitMs(300);
+  }
   PostKey(window, VK_CONTROL);
   if (!WaitForRecorded(recording, " keyup CONTROL\n", 20.0)) {
     std::fprintf(stderr, "player: no fire\n");
@@ -105,16 +120,16 @@ void Play(const std::string& recording) {
   if (!WaitForRecorded(recording, " close\n", 20.0)) std::fprintf(stderr, "player: no close\n");
 }
 
-// The child: the program's own start-up and WinMain at `speed` (0: the
-// default), recording, with the player beside it.
-[[noreturn]] void RunGame(const std::string& dir, int speed) {
+// The child: the program's own start-up and WinMain at `speed`, recording,
+// with the player beside it.
+[[noreturn]] void RunGame(const std::string& dir, int speed, bool pauses) {
   HostOptions options = ForkedGameOptions(dir);
   options.StateOut = dir + "/window.json";
   options.Speed = speed;
   HostSetWindowBackend(host::MakeSdlBackend);
   if (HostStart(options) != 0) _exit(125);
   HostSetStateWriter(WriteGameState);
-  std::thread player(Play, options.Record);
+  std::thread player(Play, options.Record, pauses);
   int exitCode = WinMain(InstanceFromResources(&AppResources), nullptr, "", SW_SHOWNORMAL);
   player.join();
   _exit(HostFinish(exitCode));
@@ -122,12 +137,12 @@ void Play(const std::string& recording) {
 
 class RecordWindow : public WindowFixture {
  protected:
-  // Records a game played in the window at `speed` and replays it headless at
-  // the default speed.
-  void RecordAndReplay(int speed);
+  // Records a game played in the window at `speed`, paused on the way when
+  // `pauses`, and replays it headless at the scripted runner's speed.
+  void RecordAndReplay(int speed, bool pauses = false);
 };
 
-void RecordWindow::RecordAndReplay(int speed) {
+void RecordWindow::RecordAndReplay(int speed, bool pauses) {
   const std::string dir = dir_;
   const std::string ini = "[Settings]\nJoyStick=NONE\n";
   for (const char* config : {"/config", "/replay"}) {
@@ -138,7 +153,7 @@ void RecordWindow::RecordAndReplay(int speed) {
   }
 
   pid_t child = fork();
-  if (child == 0) RunGame(dir, speed);
+  if (child == 0) RunGame(dir, speed, pauses);
   ASSERT_GT(child, 0);
   int status = 0;
   if (!WaitForChild(child, 120, &status)) {
@@ -153,6 +168,12 @@ void RecordWindow::RecordAndReplay(int speed) {
                            " key CONTROL\n", " menu 4\n", " dialog click 1\n", " close\n"}) {
     EXPECT_NE(recording.find(line), std::string::npos) << line << " in\n" << recording << log;
   }
+  if (pauses) {
+    size_t first = recording.find(" menu 3\n");
+    EXPECT_NE(recording.find(" menu 3\n", first + 1), std::string::npos) << recording;
+    EXPECT_EQ(recording.find(" key P"), std::string::npos) << "P is the window's own\n"
+                                                           << recording;
+  }
 
   std::string replay = "'" + std::string(ZORVITES_EXE) + "' --headless --script '" + dir +
                        "/recording.txt' --no-midi --joysticks 0 --data-dir '" +
@@ -165,10 +186,14 @@ void RecordWindow::RecordAndReplay(int speed) {
   EXPECT_EQ(ReadFile(dir + "/replay/Zorvites.ini"), ReadFile(dir + "/config/Zorvites.ini"));
 }
 
-TEST_F(RecordWindow, RecordedGameReplaysHeadlessToTheSameState) { RecordAndReplay(0); }
+TEST_F(RecordWindow, RecordedGameReplaysHeadlessToTheSameState) { RecordAndReplay(200); }
 
 // At 50 ticks per second the loop also wakes between ticks for input; the
 // recording still gives every input the tick it came before.
 TEST_F(RecordWindow, GameRecordedAtASlowerSpeedReplaysToTheSameState) { RecordAndReplay(50); }
+
+// Paused on the way (the game's clock stood still, a key waited): the replay,
+// which has no pause, ends in the same state.
+TEST_F(RecordWindow, GameRecordedWithPausesReplaysToTheSameState) { RecordAndReplay(50, true); }
 
 }  // namespace

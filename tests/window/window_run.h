@@ -118,6 +118,7 @@ class Program {
   }
 
   bool Started() const { return pid_ > 0; }
+  pid_t Pid() const { return pid_; }
   bool Running() {
     if (done_ || pid_ <= 0) return false;
     if (waitpid(pid_, &status_, WNOHANG) == pid_) done_ = true;
