@@ -55,9 +55,9 @@ const Option kOptions[] = {
      [](O* o, const V&) { o->NoMidi = true; }},
     {"--speed", K::Number, "N", 20, 200, G::Any,
      "ticks per second for this run, 20 to 200 (default: as\n"
-     "Zorvites.ini says, else 200; F5 and F6 change it)",
+     "Zorvites.ini says, else 50; F5, F6 and Options change it)",
      "Run at _N_ ticks per second, 20 to 200, for this run; the settings file is left alone.\n"
-     "Without it the window runs at the speed kept in *Zorvites.ini*, else 200, and a\n"
+     "Without it the window runs at the speed kept in *Zorvites.ini*, else 50, and a\n"
      "scripted run at 200.\n"
      "A tick runs when more than 1000 / _N_ milliseconds, rounded to whole milliseconds,\n"
      "less 1, have passed since the last one.",
