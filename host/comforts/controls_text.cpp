@@ -16,7 +16,7 @@ const std::vector<ControlGroup>& ControlGroups() {
            {"F5 / F6", "slower / faster (20 to 200 ticks per second)"},
            {"F11 or Alt+Enter", "full screen, and back"},
            {"F12", "save a screenshot"},
-           {"Up / Down", "the ship on the title: nearer / farther"},
+           {"Up / Down", "the ship on the title: farther / nearer"},
            {"Escape", "close a text panel, or this help"},
            {"Alt + a letter", "open the menu whose letter it underlines (Alt+G Game)"},
            {"F1", "this help"},

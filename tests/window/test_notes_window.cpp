@@ -137,7 +137,7 @@ TEST_F(NotesWindow, F1AndTheHelpMenuShowTheControlsWithTheGameStill) {
   EXPECT_EQ(lines.find(" key F1"), std::string::npos) << "the game never sees F1\n" << lines;
   EXPECT_EQ(lines.find(" key ESCAPE"), std::string::npos) << lines;
 
-  // From the menu: Help, Controls...; closed by its Close button's key, Escape, again.
+  // From the menu: Help, Controls..., closed with Escape again.
   Keys("alt+h c");
   EXPECT_TRUE(WaitForShot(window, 5, PanelShown)) << "Help > Controls... opened nothing";
   Keys("Escape");
