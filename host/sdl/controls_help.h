@@ -9,6 +9,7 @@
 #include "host/types.h"
 
 struct ImFont;
+union SDL_Event;
 
 namespace host::sdl {
 
@@ -25,6 +26,10 @@ struct HelpView {
 // (`area`, in output pixels) and no larger than it, in `font` (null: ImGui's
 // current font). Drawing thread, under the UI lock.
 void DrawControlsHelp(HelpView& view, ImFont* font, const NoteArea& area);
+
+// Whether `event` closes the help: Escape or F1 pressed (not a key's repeat),
+// or a game controller's east face button.
+bool ClosesHelp(const SDL_Event& event);
 
 // Shows the help and runs it until Escape, F1, the pad's east button, its
 // close box or Close button ends it. The host's hooks are those of a dialog:

@@ -15,15 +15,6 @@ namespace {
 
 constexpr DWORD kHelpPollMs = 5;
 
-// A key or button that closes the help.
-bool Closes(const SDL_Event& event) {
-  if (event.type == SDL_KEYDOWN && !event.key.repeat) {
-    SDL_Keycode key = event.key.keysym.sym;
-    return key == SDLK_ESCAPE || key == SDLK_F1;
-  }
-  return event.type == SDL_CONTROLLERBUTTONDOWN && event.cbutton.button == SDL_CONTROLLER_BUTTON_B;
-}
-
 // Under the UI lock: every waiting event. True when the help is to close;
 // *closeMain is set when the main window was asked to close.
 bool PumpHelpEvents(Screen& screen, const DialogLoopHost& host, bool* closeMain) {
@@ -32,7 +23,7 @@ bool PumpHelpEvents(Screen& screen, const DialogLoopHost& host, bool* closeMain)
   while (SDL_PollEvent(&event)) {
     bool isKey = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
     if (isKey && host.HostKey && host.HostKey(event.key)) continue;
-    close = close || Closes(event);
+    close = close || ClosesHelp(event);
     bool escape = isKey && event.key.keysym.sym == SDLK_ESCAPE;
     if (!escape) screen.ProcessUiEvent(event);
     bool uiOnly = isKey || event.type == SDL_TEXTINPUT || event.type == SDL_MOUSEMOTION ||
@@ -47,6 +38,14 @@ bool PumpHelpEvents(Screen& screen, const DialogLoopHost& host, bool* closeMain)
 }
 
 }  // namespace
+
+bool ClosesHelp(const SDL_Event& event) {
+  if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+    SDL_Keycode key = event.key.keysym.sym;
+    return key == SDLK_ESCAPE || key == SDLK_F1;
+  }
+  return event.type == SDL_CONTROLLERBUTTONDOWN && event.cbutton.button == SDL_CONTROLLER_BUTTON_B;
+}
 
 bool RunControlsHelp(const DialogLoopHost& host) {
   Screen& screen = *host.View;

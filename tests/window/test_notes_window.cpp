@@ -53,6 +53,11 @@ bool PanelShown(const Image& image) {
   return FindColor(image, kDialogGrey).Count > image.Width * image.Height / 10;
 }
 
+// The High Scores dialog's two white list boxes.
+bool ListsShown(const Image& image) {
+  return FindColor(image, 0xFFFFFF).Count > image.Width * image.Height / 20;
+}
+
 // The tick of the first line of the recording that ends with `what`; -1 when none.
 long TickOf(const std::string& recording, const std::string& what) {
   size_t at = recording.find(" " + what + "\n");
@@ -175,25 +180,45 @@ TEST_F(NotesWindow, TheFirstStartSaysWhereTheControlsAreAndTheNextDoesNot) {
   }
 }
 
-// An idle game at 200 ticks per second is lost in a few seconds; the table of
-// the settings file leaves no place for its score, so no dialog follows.
+// An idle game at 200 ticks per second is lost in a few seconds. With a table
+// that leaves no place for its score no dialog follows; with an empty one New
+// High Score and then High Scores come first (each closed with Enter), the
+// note is not drawn over them, and it comes once they are closed.
 TEST_F(NotesWindow, TheEndOfAGameIsNotedUntilANewGame) {
-  WriteSettings();
-  Program program(Command({"--speed", "200"}, config_), dir_ + "/run.log");
-  std::string window = FindWindow(15);
-  ASSERT_NE(window, "") << program.Describe();
-  Keys("alt+g n");
-  Image image;
-  ASSERT_TRUE(WaitForShot(window, 30, NoteShown, &image)) << "no note at the game's end";
-  EXPECT_GT(FindColor(image, kNoteBox).Top, image.Height * 3 / 4) << "low on the picture";
-  EXPECT_EQ(WindowTitle(window), kCaption);
-  WaitMs(500);
-  ASSERT_TRUE(Screenshot(window, dir_ + "/shot.ppm", &image));
-  EXPECT_TRUE(NoteShown(image)) << "the note stays";
-  Keys("alt+g n");
-  EXPECT_TRUE(WaitForShot(window, 5, [](const Image& i) { return !NoteShown(i); }))
-      << "a new game takes the note away";
-  EXPECT_TRUE(program.Running()) << program.Describe();
+  for (bool dialogs : {false, true}) {
+    SCOPED_TRACE(dialogs ? "after the high-score dialogs" : "no dialog");
+    fs::remove_all(config_);
+    if (dialogs) {
+      fs::create_directories(config_);
+      std::ofstream(config_ + "/Zorvites.ini") << "[Settings]\nJoyStick=NONE\n";
+    } else {
+      WriteSettings();
+    }
+    Program program(Command({"--speed", "200"}, config_), dir_ + "/run.log");
+    std::string window = FindWindow(15);
+    ASSERT_NE(window, "") << program.Describe();
+    Keys("alt+g n");
+    Image image;
+    if (dialogs) {
+      ASSERT_TRUE(WaitForShot(window, 30, PanelShown, &image)) << "no New High Score";
+      EXPECT_FALSE(NoteShown(image)) << "a note over New High Score";
+      Keys("Return");
+      ASSERT_TRUE(WaitForShot(window, 5, ListsShown, &image)) << "no High Scores";
+      EXPECT_FALSE(NoteShown(image)) << "a note over High Scores";
+      Keys("Return");
+      ASSERT_TRUE(WaitForShot(window, 5, [](const Image& i) { return !PanelShown(i); }));
+    }
+    ASSERT_TRUE(WaitForShot(window, 30, NoteShown, &image)) << "no note at the game's end";
+    EXPECT_GT(FindColor(image, kNoteBox).Top, image.Height * 3 / 4) << "low on the picture";
+    EXPECT_EQ(WindowTitle(window), kCaption);
+    WaitMs(500);
+    ASSERT_TRUE(Screenshot(window, dir_ + "/shot.ppm", &image));
+    EXPECT_TRUE(NoteShown(image)) << "the note stays";
+    Keys("alt+g n");
+    EXPECT_TRUE(WaitForShot(window, 5, [](const Image& i) { return !NoteShown(i); }))
+        << "a new game takes the note away";
+    EXPECT_TRUE(program.Running()) << program.Describe();
+  }
 }
 
 // F12 on the title, then About at once: the note is not drawn over the dialog,
