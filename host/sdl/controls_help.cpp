@@ -16,7 +16,7 @@ namespace {
 const ImVec4 kButtonFace(0.88f, 0.88f, 0.88f, 1.0f);
 const ImVec4 kButtonBorder(0.45f, 0.45f, 0.45f, 1.0f);
 
-// The help's size in window points: about 40 characters of the font across,
+// The help's size in window points: about 50 characters of the font across,
 // within the picture; as tall as its text, within the picture (it scrolls).
 void PlaceHelp(const NoteArea& pixels) {
   ImVec2 scale = ImGui::GetIO().DisplayFramebufferScale;
@@ -24,8 +24,8 @@ void PlaceHelp(const NoteArea& pixels) {
   ImVec2 origin(pixels.X / sx, pixels.Y / sy);
   ImVec2 size(pixels.Width / sx, pixels.Height / sy);
   float margin = std::round(ImGui::GetFontSize());
-  float width = std::max(1.0f, std::min(size.x - 2 * margin, ImGui::GetFontSize() * 31));
-  float most = std::max(ImGui::GetFrameHeight() * 3, size.y - 2 * margin);
+  float width = std::max(1.0f, std::min(size.x - 2 * margin, ImGui::GetFontSize() * 38));
+  float most = std::max(ImGui::GetFrameHeight() * 3, size.y - margin);
   ImGui::SetNextWindowPos(ImVec2(origin.x + size.x / 2, origin.y + size.y / 2), ImGuiCond_Always,
                           ImVec2(0.5f, 0.5f));
   ImGui::SetNextWindowSizeConstraints(ImVec2(width, 0), ImVec2(width, most));
@@ -35,8 +35,8 @@ void DrawGroup(const ControlGroup& group) {
   ImGui::TextUnformatted(group.Heading);
   ImGui::Separator();
   if (!ImGui::BeginTable(group.Heading, 2, ImGuiTableFlags_SizingStretchProp)) return;
-  ImGui::TableSetupColumn("control", ImGuiTableColumnFlags_WidthStretch, 0.38f);
-  ImGui::TableSetupColumn("action", ImGuiTableColumnFlags_WidthStretch, 0.62f);
+  ImGui::TableSetupColumn("control", ImGuiTableColumnFlags_WidthStretch, 0.36f);
+  ImGui::TableSetupColumn("action", ImGuiTableColumnFlags_WidthStretch, 0.64f);
   for (const ControlLine& line : group.Lines) {
     ImGui::TableNextRow();
     ImGui::TableSetColumnIndex(0);
