@@ -31,23 +31,28 @@ const int kMenuBar = 20;                // the menu bar's height at scale 1, abo
 struct Found {
   int Count = 0;
   int Top = 1 << 30;
-  int Bottom = -1;
+  int LongestRun = 0;  // the most pixels of the colour side by side in a row
 };
 
 Found FindColor(const Image& image, unsigned color) {
   Found found;
   for (int y = 0; y < image.Height; ++y) {
+    int run = 0;
     for (int x = 0; x < image.Width; ++x) {
-      if (image.Color(x, y) != color) continue;
+      if (image.Color(x, y) != color) {
+        run = 0;
+        continue;
+      }
       ++found.Count;
+      found.LongestRun = std::max(found.LongestRun, ++run);
       found.Top = std::min(found.Top, y);
-      found.Bottom = std::max(found.Bottom, y);
     }
   }
   return found;
 }
 
-bool NoteShown(const Image& image) { return FindColor(image, kNoteBox).Count > 300; }
+// A note's box: a wide band of its colour, which no picture of the game has.
+bool NoteShown(const Image& image) { return FindColor(image, kNoteBox).LongestRun >= 60; }
 // The help or a dialog covers a good part of the window.
 bool PanelShown(const Image& image) {
   return FindColor(image, kDialogGrey).Count > image.Width * image.Height / 10;
