@@ -144,3 +144,7 @@ void StartGame(HWND hWnd, int Level);
 // The globals above as JSON members, for scripted runs (--state-out).
 class HostStateMembers;
 void WriteGameState(HostStateMembers& state);
+
+// The mode, score, lives and open panel, for the window's note at a game's end.
+struct HostGameView;
+HostGameView ReadGameView();

@@ -1,5 +1,6 @@
 // The game's globals written as JSON members for scripted runs, one member per
-// global and one per record field, under the names the code uses.
+// global and one per record field, under the names the code uses; and the few
+// of them the window reads to tell the player that a game has ended.
 #include <cstdio>
 #include <cstring>
 
@@ -146,4 +147,13 @@ void WriteGameState(HostStateMembers& state) {
   }
   top.Raw("Scores", scores + "]");
   top.Raw("Names", names + "]");
+}
+
+HostGameView ReadGameView() {
+  HostGameView view;
+  view.Mode = Game.Status;
+  view.Score = Game.Score;
+  view.Lives = Game.Lives;
+  view.Panel = Pause.Paused;
+  return view;
 }

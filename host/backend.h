@@ -166,5 +166,7 @@ void PostToQueue(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 STATE_WRITER StateWriter();
 // The invariant check given by the program (host/host.cpp); may be null.
 INVARIANT_CHECK InvariantCheck();
+// The game's view given by the program (host/host.cpp); null when none was.
+GAME_VIEW GameView();
 
 }  // namespace host

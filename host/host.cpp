@@ -67,6 +67,7 @@ std::string RunOutputClash(const HostOptions& options) {
 WINDOW_BACKEND_MAKER gWindowBackend = nullptr;
 STATE_WRITER gStateWriter = nullptr;
 INVARIANT_CHECK gInvariantCheck = nullptr;
+GAME_VIEW gGameView = nullptr;
 
 }  // namespace
 
@@ -81,6 +82,8 @@ void SetActiveBackend(std::unique_ptr<Backend> backend) { Installed() = std::mov
 STATE_WRITER StateWriter() { return gStateWriter; }
 
 INVARIANT_CHECK InvariantCheck() { return gInvariantCheck; }
+
+GAME_VIEW GameView() { return gGameView; }
 
 }  // namespace host
 
@@ -141,3 +144,5 @@ void HostSetInvariantCheck(INVARIANT_CHECK check) { host::gInvariantCheck = chec
 void HostRecordEvent(const char* kind, const std::string& details) {
   host::ActiveBackend().RecordEvent(kind, details);
 }
+
+void HostSetGameView(GAME_VIEW view) { host::gGameView = view; }

@@ -82,6 +82,21 @@ void HostSetStateWriter(STATE_WRITER writer);
 typedef const char* (*INVARIANT_CHECK)();
 void HostSetInvariantCheck(INVARIANT_CHECK check);
 
+// What a player can see of the game's state: its mode (Game.Status: 0 play,
+// 1 the formation has landed, 2 the title), the score, the lives left and
+// whether a text panel is open. The window reads it once a frame to tell the
+// player that a game has ended; it only reads, and nothing of the game changes.
+struct HostGameView {
+  int Mode = 2;
+  int Score = 0;
+  int Lives = 0;
+  bool Panel = false;
+};
+
+// The game's getter of that view, given by the program at start-up.
+typedef HostGameView (*GAME_VIEW)();
+void HostSetGameView(GAME_VIEW view);
+
 // Records one effect (`sound Photon.Wav`, `mci play`, ...) for --events-out.
 void HostRecordEvent(const char* kind, const std::string& details);
 

@@ -16,6 +16,8 @@
 #include <thread>
 
 #include "host/backend.h"
+#include "host/comforts/first_start.h"
+#include "host/comforts/game_end_note.h"
 #include "host/detached_launch.h"
 #include "host/game_speed.h"
 #include "host/mmsystem.h"
@@ -27,10 +29,12 @@
 #include "host/sdl/box_process.h"
 #include "host/sdl/clock.h"
 #include "host/sdl/comfort_controls.h"
+#include "host/sdl/controls_help.h"
 #include "host/sdl/dialog_loop.h"
 #include "host/sdl/game_controllers.h"
 #include "host/sdl/joysticks.h"
 #include "host/sdl/keymap.h"
+#include "host/sdl/lasting_notes.h"
 #include "host/sdl/menu_bar.h"
 #include "host/sdl/message_box.h"
 #include "host/sdl/options_menu.h"
@@ -105,7 +109,10 @@ class SdlBackend final : public Backend {
  public:
   // Made on the game's thread, which alone may shut it down.
   explicit SdlBackend(const HostOptions& options)
-      : options_(options), audio_(options.NoMidi), gameThread_(std::this_thread::get_id()) {}
+      : options_(options),
+        audio_(options.NoMidi),
+        gameThread_(std::this_thread::get_id()),
+        firstStart_(SettingsFileMissing()) {}
   ~SdlBackend() override { Shutdown(); }
 
   // Opens the outputs the options name; false (said on stderr) when one cannot be made.
@@ -156,6 +163,11 @@ class SdlBackend final : public Backend {
   void FollowComforts();
   bool HoldsGameInput(const SDL_Event& event) const;
   void UpdateTitle();
+  void ShowNotes();
+  std::optional<std::string> ShortNote(double now) const;
+  void WatchGame();
+  sdl::DialogLoopHost ModalHost();
+  void ShowControlsHelp();
   bool HandleDialogEvent(const SDL_Event& event);
   void RequestClose();
   bool Ending();
@@ -188,6 +200,13 @@ class SdlBackend final : public Backend {
   int dialogDepth_ = 0;       // open dialogs pump their own events
   double openedAt_ = 0.0;
   std::thread::id gameThread_;
+
+  // The notes over the picture and the Controls help.
+  sdl::LastingNotes lasting_;  // shown until taken back (the end of a game)
+  GameEndNote gameEnd_;
+  bool firstStart_ = false;      // there was no settings file at start-up
+  double firstNoteUntil_ = 0.0;  // the first start's hint shows until then
+  bool helpAsked_ = false;       // F1 or Help > Controls... was chosen
 };
 
 bool SdlBackend::OpenWindow(const WindowSetup& setup) {
@@ -217,6 +236,7 @@ bool SdlBackend::OpenWindow(const WindowSetup& setup) {
   title_ = caption_;
   menu_ = sdl::MenuBar(setup.Menu);
   menu_.SetOptions(&optionsMenu_);
+  menu_.AddHelpItem("&Controls...", "F1", sdl::kControlsHelpCommand);
   std::string error;
   video_.Load(options_);
   int forcedScale = options_.Scale > 0 ? ChooseScale(options_.Scale, setup) : 0;
@@ -251,6 +271,7 @@ bool SdlBackend::OpenWindow(const WindowSetup& setup) {
 #endif
   closePosted_ = false;
   openedAt_ = clock_.Seconds();
+  if (firstStart_) firstNoteUntil_ = openedAt_ + kFirstStartSeconds;
   return true;
 }
 
@@ -267,13 +288,20 @@ void SdlBackend::PumpInput() {
       HandleEvent(event);
       any = true;
     }
-    for (UINT id : screen_.TakeChosenCommands()) Post(WM_COMMAND, id, 0);
+    for (UINT id : screen_.TakeChosenCommands()) {
+      if (id == sdl::kControlsHelpCommand) {
+        helpAsked_ = true;
+      } else {
+        Post(WM_COMMAND, id, 0);
+      }
+    }
     FollowComforts();
     video_.Settle(screen_, clock_.Seconds(), false);
-    UpdateTitle();
-    screen_.SetNote(comforts_.Note(note_.Current(clock_.Seconds())));
+    WatchGame();
+    ShowNotes();
     if (any) screen_.Nudge();
   }
+  if (helpAsked_) ShowControlsHelp();
   if (Ending()) RequestClose();
 }
 
@@ -359,6 +387,10 @@ void SdlBackend::HandleKey(const SDL_KeyboardEvent& key) {
     if (down && !key.repeat) ChangeSpeed(vk == VK_F6);
     return;
   }
+  if (vk == VK_F1) {  // the host's Controls help
+    if (down && !key.repeat && !menu_.IsOpen()) helpAsked_ = true;
+    return;
+  }
   bool letter = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
   if (down && letter && !key.repeat && menu_.TakeKey(char(vk), alt)) return;
   // Alt combinations are the system's keys, and an open menu has the keyboard:
@@ -400,6 +432,54 @@ void SdlBackend::UpdateTitle() {
   if (title == title_ || !screen_.Window()) return;
   SDL_SetWindowTitle(screen_.Window(), title.c_str());
   title_ = title;
+}
+
+// Under the UI lock: the notes over the picture and the title, as the wall
+// clock has them now.
+void SdlBackend::ShowNotes() {
+  UpdateTitle();
+  double now = clock_.Seconds();
+  lasting_.Hold(sdl::LastingNote::Paused, comforts_.PausedNote());
+  screen_.SetNotes(sdl::OverlayNotes{lasting_.Current(), ShortNote(now)});
+}
+
+// The newest short note; else, on a first start, the hint where the controls are.
+std::optional<std::string> SdlBackend::ShortNote(double now) const {
+  if (std::optional<std::string> note = note_.Current(now)) return note;
+  if (now < firstNoteUntil_) return std::string(kFirstStartNote);
+  return std::nullopt;
+}
+
+// Once a frame: the game's state, read only, for the note at a game's end.
+void SdlBackend::WatchGame() {
+  GAME_VIEW view = GameView();
+  if (!view) return;
+  gameEnd_.See(view());
+  lasting_.Hold(sdl::LastingNote::GameEnd, gameEnd_.Note());
+}
+
+// What a modal loop over the game (a dialog, the Controls help) asks of the host.
+sdl::DialogLoopHost SdlBackend::ModalHost() {
+  sdl::DialogLoopHost host;
+  host.View = &screen_;
+  host.Clock = &clock_;
+  host.OtherEvent = [this](const SDL_Event& event) { return HandleDialogEvent(event); };
+  host.HostKey = [this](const SDL_KeyboardEvent& key) {
+    return video_.TakeKey(screen_, key, clock_.Seconds());
+  };
+  host.Ending = [this] { return Ending(); };
+  host.EachPass = [this] { ShowNotes(); };
+  return host;
+}
+
+// The Controls help, as a modal loop: no tick runs until it is closed.
+void SdlBackend::ShowControlsHelp() {
+  helpAsked_ = false;
+  if (!screen_.IsOpen()) return;
+  ++dialogDepth_;
+  bool closeMain = sdl::RunControlsHelp(ModalHost());
+  --dialogDepth_;
+  if (closeMain) RequestClose();
 }
 
 void SdlBackend::RequestClose() {
@@ -488,15 +568,9 @@ void SdlBackend::RunDialog(DialogRun& dialog) {
     return;
   }
   ++dialogDepth_;
-  sdl::DialogLoopHost host;
-  host.View = &screen_;
-  host.Clock = &clock_;
-  host.OtherEvent = [this](const SDL_Event& event) { return HandleDialogEvent(event); };
-  host.HostKey = [this](const SDL_KeyboardEvent& key) {
-    return video_.TakeKey(screen_, key, clock_.Seconds());
-  };
-  host.Ending = [this] { return Ending(); };
-  bool closeMain = sdl::RunDialogLoop(dialog, host);
+  gameEnd_.Dismiss();  // a dialog takes the end of a game's note away
+  lasting_.Hold(sdl::LastingNote::GameEnd, std::nullopt);
+  bool closeMain = sdl::RunDialogLoop(dialog, ModalHost());
   --dialogDepth_;
   if (closeMain) RequestClose();
 }

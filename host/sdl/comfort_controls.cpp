@@ -137,10 +137,9 @@ OptionsView ComfortControls::View() const {
   return view;
 }
 
-std::optional<std::string> ComfortControls::Note(std::optional<std::string> other) const {
-  if (!PlayerPaused()) return other;
-  if (!other || other->empty()) return std::string(kPausedNote);
-  return *other + "\n" + kPausedNote;
+std::optional<std::string> ComfortControls::PausedNote() const {
+  if (!PlayerPaused()) return std::nullopt;
+  return std::string(kPausedNote);
 }
 
 }  // namespace host::sdl

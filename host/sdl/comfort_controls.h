@@ -66,8 +66,8 @@ class ComfortControls {
   void Apply(const OptionChoice& choice, double now);
   // What the Options menu shows now.
   OptionsView View() const;
-  // The note over the picture: while paused, the paused note under `other`.
-  std::optional<std::string> Note(std::optional<std::string> other) const;
+  // The lasting note over the picture while the player has paused; none else.
+  std::optional<std::string> PausedNote() const;
 
  private:
   void SetPaused(PauseReason reason, bool on, DWORD wallMs);

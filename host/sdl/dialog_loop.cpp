@@ -168,9 +168,9 @@ void PumpEvents(Screen& screen, DialogView& view, HeldKeys& held, WaitingEvents&
   }
 }
 
-// Sends the main window what it still receives while a dialog is open: paint,
-// size and activation, and the joystick and sequencer notifications.
-void DispatchDuringDialog() {
+}  // namespace
+
+void DispatchWhileModal() {
   const UINT ranges[][2] = {{WM_SIZE, WM_PAINT}, {MM_JOY1MOVE, MM_MCINOTIFY}};
   for (const auto& range : ranges) {
     MSG msg;
@@ -183,8 +183,6 @@ void DispatchDuringDialog() {
     }
   }
 }
-
-}  // namespace
 
 bool RunDialogLoop(DialogRun& dialog, const DialogLoopHost& host) {
   Screen& screen = *host.View;
@@ -209,6 +207,7 @@ bool RunDialogLoop(DialogRun& dialog, const DialogLoopHost& host) {
       PumpEvents(screen, view, held, waiting, host, &closeMain);
       inputs = view.TakeInputs();
       view.ReportFocus(dialog);
+      if (host.EachPass) host.EachPass();
     }
     bool ending = host.Ending && host.Ending();
     if (ending) inputs.push_back({DialogInput::CloseBox, 0, {}});
@@ -224,7 +223,7 @@ bool RunDialogLoop(DialogRun& dialog, const DialogLoopHost& host) {
       auto hold = screen.LockUi();
       view.Publish(dialog);
     }
-    DispatchDuringDialog();
+    DispatchWhileModal();
     EndProfileStretch();  // what the procedure saved, before the wait
     host.Clock->SleepUntil(host.Clock->Milliseconds() + kDialogPollMs);
   }

@@ -27,6 +27,9 @@ struct DialogLoopHost {
   // True once the program is to end: the dialog then gets its close box, and
   // if that leaves it open it is ended with 0.
   std::function<bool()> Ending;
+  // Under the UI lock, once a pass: what the host shows beside the dialog
+  // (the notes, the window's title) follows the wall clock meanwhile.
+  std::function<void()> EachPass;
 };
 
 // Shows the dialog over the game and runs it until it has ended (WM_INITDIALOG
@@ -35,5 +38,9 @@ struct DialogLoopHost {
 // Returns true when the main window was asked to close
 // meanwhile, or the program is ending; the dialog then got its close box.
 bool RunDialogLoop(DialogRun& dialog, const DialogLoopHost& host);
+
+// Sends the main window what it still receives while a modal loop runs: paint,
+// size and activation, and the joystick and sequencer notifications.
+void DispatchWhileModal();
 
 }  // namespace host::sdl

@@ -37,8 +37,17 @@ MenuBar::MenuBar(const MENU_RESOURCE* menu) {
     if (item->Kind == MENU_POPUP) {
       popups_.push_back({ParseMenuLabel(item->Label), (item->Flags & MF_HELP) != 0, {}});
     } else if (!popups_.empty()) {
-      popups_.back().Items.push_back({item->Kind, ParseMenuLabel(item->Label), item->Id});
+      popups_.back().Items.push_back({item->Kind, ParseMenuLabel(item->Label), item->Id, {}});
     }
+  }
+}
+
+void MenuBar::AddHelpItem(const char* label, const char* shortcut, UINT id) {
+  for (Popup& popup : popups_) {
+    if (!popup.AtRightEnd) continue;
+    popup.Items.insert(popup.Items.begin(),
+                       {MENU_COMMAND, ParseMenuLabel(label), id, shortcut ? shortcut : ""});
+    return;
   }
 }
 
@@ -97,7 +106,8 @@ void MenuBar::DrawItems(const Popup& popup, const std::function<void(UINT)>& cho
     }
     ImDrawList* list = ImGui::GetWindowDrawList();
     ImVec2 textPos = NextLabelPosition(false);
-    bool chosen = ImGui::MenuItem(item.Label.Text.c_str());
+    const char* shortcut = item.Shortcut.empty() ? nullptr : item.Shortcut.c_str();
+    bool chosen = ImGui::MenuItem(item.Label.Text.c_str(), shortcut);
     Underline(list, textPos, item.Label);
     if (!chosen && !letterUsed && pendingLetter_ != 0 && item.Label.Letter() == pendingLetter_) {
       chosen = true;

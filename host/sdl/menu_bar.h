@@ -32,6 +32,9 @@ class MenuBar {
   void SetOptions(OptionsMenu* options) { options_ = options; }
 
   bool Empty() const { return popups_.empty(); }
+  // Puts an item of the host's own at the top of the help menu (the one at the
+  // bar's right end), with `shortcut` shown beside it; nothing without one.
+  void AddHelpItem(const char* label, const char* shortcut, UINT id);
   // A key pressed while the game window has the keyboard. Alt + the marked
   // letter of a drop-down opens it; a marked letter while a drop-down is open
   // chooses that item. Returns true when the key was taken by the menu.
@@ -47,6 +50,7 @@ class MenuBar {
     MENU_ITEM_KIND Kind;
     MenuLabel Label;
     UINT Id;
+    std::string Shortcut;  // shown beside the label; empty for the game's items
   };
   struct Popup {
     MenuLabel Label;

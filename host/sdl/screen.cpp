@@ -192,9 +192,9 @@ void Screen::ProcessUiEvent(const SDL_Event& event) {
   ui_.ProcessEvent(event);
 }
 
-void Screen::SetNote(std::optional<std::string> note) {
-  if (note == note_) return;
-  note_ = std::move(note);
+void Screen::SetNotes(OverlayNotes notes) {
+  if (notes == notes_) return;
+  notes_ = std::move(notes);
   Nudge();
 }
 

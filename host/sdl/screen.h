@@ -33,6 +33,7 @@
 #include "host/backend.h"
 #include "host/sdl/dialog_window.h"
 #include "host/sdl/imgui_layer.h"
+#include "host/sdl/note_overlay.h"
 #include "host/sdl/sharp_scaler.h"
 #include "host/surface_copy.h"
 #include "host/view_fit.h"
@@ -45,6 +46,7 @@ union SDL_Event;
 namespace host::sdl {
 
 class MenuBar;
+struct HelpView;
 
 // How the window opens and where the game's view goes in it.
 struct ScreenSetup {
@@ -109,8 +111,11 @@ class Screen {
   DialogView* Dialog() const { return dialog_; }
   // Under the UI lock: how the picture fits and is filtered from the next drawing on.
   void SetLook(ViewFit fit, bool integerScale, ViewFilter filter);
-  // Under the UI lock: the note to show over the picture (none: no note).
-  void SetNote(std::optional<std::string> note);
+  // Under the UI lock: the Controls help to draw over the game (null: none).
+  void SetHelp(HelpView* help) { help_ = help; }
+  // Under the UI lock: the notes to show over the picture. They are never
+  // drawn over a dialog, the Controls help or an open menu.
+  void SetNotes(OverlayNotes notes);
   // Under the UI lock: the ids of the menu items chosen since the last call.
   std::vector<UINT> TakeChosenCommands();
 
@@ -173,7 +178,8 @@ class Screen {
   bool textureChanged_ = false;  // new pixels since the last drawing
   SharpScaler scaler_;
   DialogView* dialog_ = nullptr;
-  std::optional<std::string> note_;
+  HelpView* help_ = nullptr;
+  OverlayNotes notes_;
   DialogBitmaps bitmaps_;  // the drawing thread's textures of dialog pictures
   std::vector<UINT> chosen_;
   bool enterAsSpace_ = false;  // Enter went down in an open menu: ImGui saw Space
@@ -193,7 +199,7 @@ class Screen {
   Frame current_;
   bool hasFrame_ = false;
   bool uploadDue_ = false;
-  bool keepDrawing_ = false;  // a menu or dialog is open: keep drawing for hover and focus
+  bool keepDrawing_ = false;  // a menu, dialog or help is open: keep drawing for hover and focus
   double interval_ = 1.0 / 60.0;
 
   std::atomic<long> framesShown_{0};

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "host/expand.h"
+#include "host/sdl/controls_help.h"
 #include "host/sdl/dialog_window.h"
 #include "host/sdl/menu_bar.h"
 #include "host/sdl/note_overlay.h"
@@ -246,14 +247,16 @@ void Screen::DrawGameView(int outputWidth, int outputHeight) {
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-// The menu bar and the dialog follow the window's current size.
+// The menu bar and the dialog follow the window's current size. The notes
+// are left out while anything the player reads or chooses from is open.
 void Screen::DrawUi(const ViewRect& picture) {
   float scale = UiScale();
   ui_.SetScale(scale);
   ui_.BeginFrame();
   if (menu_ && !menu_->Empty()) {
-    menu_->Draw([this](UINT id) { chosen_.push_back(id); }, dialog_ == nullptr);
+    menu_->Draw([this](UINT id) { chosen_.push_back(id); }, dialog_ == nullptr && !help_);
   }
+  NoteArea area{float(picture.X), float(picture.Y), float(picture.Width), float(picture.Height)};
   if (dialog_) {
     DialogLook look;
     look.Font = ui_.DialogFont();
@@ -262,11 +265,13 @@ void Screen::DrawUi(const ViewRect& picture) {
     look.Renderer = renderer_;
     look.Bitmaps = &bitmaps_;
     DrawDialogWindow(*dialog_, look);
+  } else if (help_) {
+    DrawControlsHelp(*help_, ui_.DialogFont(), area);
   }
-  DrawNoteOverlay(note_, NoteArea{float(picture.X), float(picture.Y), float(picture.Width),
-                                  float(picture.Height)});
+  bool menuOpen = menu_ && menu_->IsOpen();
+  if (!dialog_ && !help_ && !menuOpen) DrawNoteOverlay(notes_, area);
   ui_.EndFrame();
-  keepDrawing_ = dialog_ != nullptr || (menu_ && menu_->IsOpen());
+  keepDrawing_ = dialog_ != nullptr || help_ != nullptr || menuOpen;
 }
 
 }  // namespace host::sdl

@@ -1,8 +1,10 @@
-// The real window's input tables: menu labels with their '&' letters, and SDL
-// keys as the game's virtual-key numbers and key-message parameters.
+// The real window's input tables: menu labels with their '&' letters, SDL
+// keys as the game's virtual-key numbers and key-message parameters, and the
+// keys that close the Controls help.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "host/sdl/controls_help.h"
 #include "host/sdl/keymap.h"
 #include "host/sdl/menu_bar.h"
 #include "host/window.h"
@@ -95,6 +97,31 @@ TEST(KeyMap, KeyParamCarriesRepeatCountScanCodeAndTransitionBits) {
   EXPECT_EQ(KeyMessageParam(0x2C, false, false), LPARAM(0x002C0001));
   EXPECT_EQ(KeyMessageParam(0x2C, true, false), LPARAM(0x402C0001));
   EXPECT_EQ(uintptr_t(KeyMessageParam(0x2C, false, true)), uintptr_t(0xC02C0001u));
+}
+
+// Escape, F1 (not its repeats, as the F1 that opened the help is still held)
+// and the pad's east button close the Controls help; nothing else does.
+TEST(ControlsHelp, EscapeF1AndTheEastButtonCloseIt) {
+  auto key = [](SDL_Keycode code, Uint8 repeat, Uint32 type = SDL_KEYDOWN) {
+    SDL_Event event = {};
+    event.type = type;
+    event.key.keysym.sym = code;
+    event.key.repeat = repeat;
+    return event;
+  };
+  auto button = [](Uint8 which) {
+    SDL_Event event = {};
+    event.type = SDL_CONTROLLERBUTTONDOWN;
+    event.cbutton.button = which;
+    return event;
+  };
+  EXPECT_TRUE(host::sdl::ClosesHelp(key(SDLK_ESCAPE, 0)));
+  EXPECT_TRUE(host::sdl::ClosesHelp(key(SDLK_F1, 0)));
+  EXPECT_TRUE(host::sdl::ClosesHelp(button(SDL_CONTROLLER_BUTTON_B)));
+  EXPECT_FALSE(host::sdl::ClosesHelp(key(SDLK_F1, 1))) << "a repeat of the F1 that opened it";
+  EXPECT_FALSE(host::sdl::ClosesHelp(key(SDLK_ESCAPE, 0, SDL_KEYUP)));
+  EXPECT_FALSE(host::sdl::ClosesHelp(key(SDLK_SPACE, 0)));
+  EXPECT_FALSE(host::sdl::ClosesHelp(button(SDL_CONTROLLER_BUTTON_A)));
 }
 
 }  // namespace

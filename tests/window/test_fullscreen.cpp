@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,6 +161,8 @@ TEST_F(FullscreenTest, F11AndAltEnterSwitchAndAreRemembered) {
 // In full screen the title is not seen: the screenshot's note is drawn over the
 // picture for a few seconds, on the window only, never into the saved files.
 TEST_F(FullscreenTest, F12NoteShowsOverThePictureAndNotInTheFiles) {
+  // Not a first start, which would show its hint.
+  std::ofstream(dir_ + "/Zorvites.ini") << "[Settings]\nJoyStick=NONE\n";
   std::string pictures = dir_ + "/Pictures";
   setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);  // the program inherits it
   std::unique_ptr<Program> program;

@@ -73,6 +73,31 @@ class PauseWindow : public WindowFixture {
     ASSERT_EQ(std::system(("xdotool " + command).c_str()), 0) << command;
   }
 
+  // True once a screenshot shows the paused note: a wide band of the notes' box
+  // colour, which no picture of the game has, low on the picture where the
+  // lasting notes sit; false after a while.
+  bool PausedNoteShown() {
+    auto until = Clock::now() + std::chrono::seconds(10);
+    while (Clock::now() < until) {
+      Image shot;
+      if (Screenshot(window_, dir_ + "/paused.ppm", &shot) && NoteBandBelowMiddle(shot))
+        return true;
+      WaitMs(100);
+    }
+    return false;
+  }
+
+  static bool NoteBandBelowMiddle(const Image& shot) {
+    for (int y = shot.Height / 2; y < shot.Height; ++y) {
+      int run = 0;
+      for (int x = 0; x < shot.Width; ++x) {
+        run = shot.Color(x, y) == 0x202048 ? run + 1 : 0;
+        if (run >= 60) return true;
+      }
+    }
+    return false;
+  }
+
   // The freeze lines once there are `count` of them; fails after a while.
   std::vector<Freeze> FreezesOnce(size_t count) {
     auto until = Clock::now() + std::chrono::seconds(10);
@@ -186,14 +211,7 @@ TEST_F(PauseWindow, PausedByKeyMenuOrLostFocusUntilThePlayerGoesOn) {
     std::vector<Freeze> found = LastFreezeOnce("player");
     ASSERT_GT(found.size(), seen) << c.Name;
     long pausedAt = found[seen].Ticks;
-    WaitMs(1000);
-    Image shot;
-    ASSERT_TRUE(Screenshot(window_, dir_ + "/paused.ppm", &shot)) << c.Name;
-    int noteDots = 0;
-    for (int y = 20; y < 60 && y < shot.Height; ++y) {
-      for (int x = 0; x < 120 && x < shot.Width; ++x) noteDots += shot.Color(x, y) == 0x202048;
-    }
-    EXPECT_GT(noteDots, 500) << c.Name << ": no paused note";
+    EXPECT_TRUE(PausedNoteShown()) << c.Name << ": no paused note";
     EXPECT_EQ(Freezes(ReadFile(events_)).back().What, "player") << c.Name << ": went on by itself\n"
                                                                 << ReadFile(events_);
     Xdo(c.GoOn);
