@@ -376,9 +376,13 @@ void SdlBackend::ShowMessageBox(const char* text, const char* caption, UINT type
   // Once the program is ending no box is shown, and one that is open ends;
   // its text still goes to stderr.
   std::unique_ptr<sdl::BoxProcessGuard> guard = sdl::GuardBoxProcess(SecondsLeft());
-  bool shown =
-      !Ending() && sdl::ShowMessageBoxNow(MessageBoxFlags(type), title, message, screen_.Window());
+  SDL_Window* window = screen_.Window();
+  bool hadKeyboard = window && SDL_GetKeyboardFocus() == window;
+  bool shown = !Ending() && sdl::ShowMessageBoxNow(MessageBoxFlags(type), title, message, window);
   if (!shown) std::fprintf(stderr, "%s: %s\n", title, message);
+  // The box took the keyboard; as the owner of a closed box, the window takes
+  // it back, rather than leave it to wherever the desktop lets it fall.
+  if (shown && hadKeyboard) SDL_SetWindowInputFocus(window);
 }
 
 void SdlBackend::SetScreenSaver(bool enabled) {

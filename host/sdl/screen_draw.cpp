@@ -6,6 +6,7 @@
 // refresh. All in the renderer's output pixels, which on a high-density screen
 // are finer than window points.
 #include <SDL.h>
+#include <imgui.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -142,8 +143,11 @@ void Screen::DrawLoop() {
       // At most once per refresh; a stop ends the wait at once.
       if (wake_.wait_until(hold, next, [this] { return stop_; })) return;
     }
-    Clock::time_point start = Clock::now();
-    if (!DrawOnce()) return;
+    // The drawing's own time, from the moment it has the UI lock: a wait for
+    // the lock (the game's thread holds it through a message box) is no work,
+    // and counted as work it held the next drawing back as long again.
+    Clock::time_point start;
+    if (!DrawOnce(&start)) return;
     Clock::time_point end = Clock::now();
     drawNanoseconds_ += std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count();
     // Never busier than half the time, so that the game's thread always finds
@@ -165,7 +169,7 @@ bool Screen::LockUiUnlessStopping(UiLock* hold) {
   return true;
 }
 
-bool Screen::DrawOnce() {
+bool Screen::DrawOnce(std::chrono::steady_clock::time_point* started) {
   {
     std::lock_guard<std::mutex> hold(frameLock_);
     if (fresh_) {
@@ -178,6 +182,7 @@ bool Screen::DrawOnce() {
   }
   UiLock hold(uiLock_, std::defer_lock);
   if (!LockUiUnlessStopping(&hold)) return false;
+  *started = Clock::now();
   UploadFrame();
   SDL_SetRenderDrawColor(renderer_, kBackgroundGrey, kBackgroundGrey, kBackgroundGrey, 255);
   SDL_RenderClear(renderer_);
@@ -259,6 +264,13 @@ void Screen::DrawUi(const ViewRect& picture) {
     look.Font = ui_.DialogFont();
     look.Scale = scale;
     look.ClientTop = float(MenuBarPoints());
+    if (IsFullscreen()) {
+      ImVec2 perPoint = ImGui::GetIO().DisplayFramebufferScale;
+      look.PictureMin[0] = float(picture.X) / perPoint.x;
+      look.PictureMin[1] = float(picture.Y) / perPoint.y;
+      look.PictureMax[0] = float(picture.X + picture.Width) / perPoint.x;
+      look.PictureMax[1] = float(picture.Y + picture.Height) / perPoint.y;
+    }
     look.Renderer = renderer_;
     look.Bitmaps = &bitmaps_;
     DrawDialogWindow(*dialog_, look);
