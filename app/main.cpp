@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   if (exitCode != 0) return exitCode;
   HostSetStateWriter(WriteGameState);
   HostSetInvariantCheck(BrokenInvariant);
+  HostSetStartCommand(StartButtonCommand);
   exitCode = WinMain(InstanceFromResources(&AppResources), nullptr, "", SW_SHOWNORMAL);
   return HostFinish(exitCode);
 }

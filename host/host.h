@@ -76,6 +76,13 @@ class HostStateMembers {
 typedef void (*STATE_WRITER)(HostStateMembers& members);
 void HostSetStateWriter(STATE_WRITER writer);
 
+// The menu command a game controller's Start button picks now, read when it is
+// pressed: the program's getter answers from the game's mode (Game > New in
+// the title and invasion modes, Game > Pause in play). The getter only reads;
+// without one, or when it gives 0, Start does nothing.
+typedef UINT (*START_COMMAND)();
+void HostSetStartCommand(START_COMMAND command);
+
 // The game's invariant check: null when its state is sound, else a short text
 // naming what broke. With --check-invariants a scripted run calls it after every
 // tick and ends with exit status 3 at the first failure.

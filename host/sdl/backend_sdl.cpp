@@ -19,6 +19,7 @@
 #include "host/game_speed.h"
 #include "host/mmsystem.h"
 #include "host/recorder.h"
+#include "host/run/start_command.h"
 #include "host/run_outputs.h"
 #include "host/sdl/audio_out.h"
 #include "host/sdl/backend_sdl.h"
@@ -143,9 +144,10 @@ class SdlBackend final : public Backend {
   void HandleEvent(const SDL_Event& event);
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void HandleKey(const SDL_KeyboardEvent& key);
+  void PadPressed(sdl::PadButton button);
   void ChangeSpeed(bool faster);
   void UpdateTitle();
-  bool HandleDialogEvent(const SDL_Event& event);
+  bool HandleDialogEvent(const SDL_Event& event, sdl::PadButton* pad);
   void RequestClose();
   bool Ending();
   std::optional<double> SecondsLeft() const;
@@ -244,7 +246,13 @@ void SdlBackend::PumpInput() {
 }
 
 void SdlBackend::HandleEvent(const SDL_Event& event) {
-  if (pads_.HandleEvent(event)) return;
+  // While a menu is open the pad goes through it (ImGui reads the pad) and
+  // steers nothing.
+  sdl::PadButton pressed = sdl::PadButton::None;
+  if (pads_.HandleEvent(event, !menu_.IsOpen(), &pressed)) {
+    PadPressed(pressed);
+    return;
+  }
   if (joysticks_.HandleEvent(event)) return;
   if (IsCloseRequest(event)) {
     RequestClose();
@@ -298,6 +306,17 @@ void SdlBackend::HandleKey(const SDL_KeyboardEvent& key) {
   if (vk == 0 || vk == VK_MENU || alt || menu_.IsOpen()) return;
   Post(down ? WM_KEYDOWN : WM_KEYUP, vk,
        sdl::KeyMessageParam(key.keysym.scancode, key.repeat != 0, !down));
+}
+
+// Start picks the menu command the game gives for its mode, on the menu's
+// own way to the window; Back opens the first menu. Neither while a menu is open.
+void SdlBackend::PadPressed(sdl::PadButton button) {
+  if (menu_.IsOpen()) return;
+  if (button == sdl::PadButton::Start) {
+    if (UINT command = StartButtonCommand()) Post(WM_COMMAND, command, 0);
+  } else if (button == sdl::PadButton::Back) {
+    menu_.OpenFirst();
+  }
 }
 
 // One step along the speed ladder; the new speed is kept in the settings file
@@ -395,10 +414,10 @@ void SdlBackend::SetScreenSaver(bool enabled) {
 }
 
 // An event that an open dialog leaves to the main window. True when it asks
-// the window to close.
-bool SdlBackend::HandleDialogEvent(const SDL_Event& event) {
-  if (pads_.HandleEvent(event, false)) return false;  // the dialog has the keys
-  if (joysticks_.HandleEvent(event)) return false;    // its messages reach the window behind
+// the window to close; a pad's button pressed goes back in *pad for the dialog.
+bool SdlBackend::HandleDialogEvent(const SDL_Event& event, sdl::PadButton* pad) {
+  if (pads_.HandleEvent(event, false, pad)) return false;  // the dialog has the pad
+  if (joysticks_.HandleEvent(event)) return false;         // its messages reach the window behind
   if (IsCloseRequest(event)) return true;
   if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
   return false;
@@ -413,7 +432,9 @@ void SdlBackend::RunDialog(DialogRun& dialog) {
   sdl::DialogLoopHost host;
   host.View = &screen_;
   host.Clock = &clock_;
-  host.OtherEvent = [this](const SDL_Event& event) { return HandleDialogEvent(event); };
+  host.OtherEvent = [this](const SDL_Event& event, sdl::PadButton* pad) {
+    return HandleDialogEvent(event, pad);
+  };
   host.HostKey = [this](const SDL_KeyboardEvent& key) {
     return video_.TakeKey(screen_, key, clock_.Seconds());
   };

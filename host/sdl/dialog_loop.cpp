@@ -186,12 +186,16 @@ void PumpEvents(Screen& screen, DialogView& view, HeldKeys& held, WaitingEvents&
     bool isKey = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
     if (isKey && host.HostKey && host.HostKey(event.key)) continue;
     if (!(isKey && IsDialogOnlyKey(event.key.keysym.sym))) screen.ProcessUiEvent(event);
+    // The keyboard's caret comes back to a field as soon as the keyboard is used.
+    if (event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT) view.PadCaret = -1;
+    PadButton pad = PadButton::None;
     if (event.type == SDL_KEYDOWN) {
       TakeKey(view, event.key);
-    } else if (!IsUiOnlyEvent(event) && host.OtherEvent && host.OtherEvent(event)) {
+    } else if (!IsUiOnlyEvent(event) && host.OtherEvent && host.OtherEvent(event, &pad)) {
       view.Inputs.push_back({DialogInput::CloseBox, 0, {}});
       *closeMain = true;
     }
+    if (pad != PadButton::None) view.PressPad(pad);
   }
 }
 

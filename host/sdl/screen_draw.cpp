@@ -255,7 +255,9 @@ void Screen::DrawGameView(int outputWidth, int outputHeight) {
 void Screen::DrawUi(const ViewRect& picture) {
   float scale = UiScale();
   ui_.SetScale(scale);
-  ui_.BeginFrame();
+  // The pad goes through an open menu; it never reaches ImGui otherwise, so
+  // that steering and firing open nothing (a dialog takes the pad itself).
+  ui_.BeginFrame(dialog_ == nullptr && menu_ && menu_->IsOpen());
   if (menu_ && !menu_->Empty()) {
     menu_->Draw([this](UINT id) { chosen_.push_back(id); }, dialog_ == nullptr);
   }
