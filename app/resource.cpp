@@ -80,6 +80,7 @@ const DIALOG_TEMPLATE Dialogs[] = {
      SettingsControls, Count(SettingsControls)},
     {IDD_HIGHSCORES, "High Scores", 0, 0, 240, 127, 8, DialogFont,
      DS_TOPLEFT_OF_OWNER | DS_CLOSEBOX, ScoresControls, Count(ScoresControls)},
+    // Deliberately the original's spelling and its two blanks: the caption stays as it was.
     {IDD_NEWHIGH, "Congradulations!  New High Score!", 0, 0, 223, 47, 8, DialogFont,
      DS_CENTER_SCREEN | DS_CLOSEBOX, NewHighControls, Count(NewHighControls)},
 };

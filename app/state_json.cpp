@@ -155,5 +155,6 @@ HostGameView ReadGameView() {
   view.Score = Game.Score;
   view.Lives = Game.Lives;
   view.Panel = Pause.Paused;
+  view.StartCommand = StartButtonCommand();
   return view;
 }

@@ -369,6 +369,8 @@ LRESULT WndProc(HWND hWindow, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+UINT StartButtonCommand() { return Game.Status == 0 ? IDM_PAUSE : IDM_NEW; }
+
 int AppIdle(HWND hWnd) {
   NewTime = static_cast<int>(timeGetTime());
   if (NewTime - OldTime <= HostTickGap()) return 0;

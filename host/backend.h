@@ -60,7 +60,7 @@ struct DialogRun {
   void SetText(int id, const std::string& text);  // typing into an edit field
   void Check(int id);  // an automatic radio button: clears the rest of its group
   void PressEnter();   // the default button
-  void PressEscape();  // IDCANCEL
+  void PressEscape();  // IDCANCEL; then the close box, if it has one and is still open
   // Gives control `index` the keyboard focus (-1: none). `byProgram` is false
   // for the player's own moves (Tab, clicks), which the backend already shows.
   void FocusOn(int index, bool byProgram);

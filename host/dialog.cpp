@@ -194,6 +194,9 @@ void DialogRun::PressEscape() {
   if (Ended) return;
   RecordDialogAction(DialogAction::Click, IDCANCEL, "");  // replayed as a press of Cancel
   Send(*this, WM_COMMAND, IDCANCEL, 0);
+  // Ours: a dialog with a close box that Cancel leaves open (New High Score
+  // has no Cancel) closes as its close box closes it, by its own rule for it.
+  if (!Ended && (Template->Style & DS_CLOSEBOX)) Close();
 }
 
 void DialogRun::FocusOn(int index, bool byProgram) {

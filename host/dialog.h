@@ -18,7 +18,8 @@
 // WM_COMMAND with a control id for buttons, WM_CLOSE from the close box and
 // WM_DESTROY before the dialog goes away. A WM_CLOSE that the procedure leaves
 // alone (the dialog is still open after it) becomes WM_COMMAND IDCANCEL; Enter
-// sends the default button (IDOK where there is one) and Escape sends IDCANCEL.
+// sends the default button (IDOK where there is one) and Escape sends IDCANCEL
+// (and, in a dialog with a close box that this leaves open, acts as the close box).
 // Returns the result given to EndDialog, or -1 when the template is missing.
 intptr_t DialogBoxParamA(HINSTANCE instance, const char* templateName, HWND owner,
                          DLGPROC dialogProc, LPARAM initParam);

@@ -84,13 +84,17 @@ void HostSetInvariantCheck(INVARIANT_CHECK check);
 
 // What a player can see of the game's state: its mode (Game.Status: 0 play,
 // 1 the formation has landed, 2 the title), the score, the lives left and
-// whether a text panel is open. The window reads it once a frame to tell the
-// player that a game has ended; it only reads, and nothing of the game changes.
+// whether a text panel is open, and the menu command a game controller's Start
+// button stands for now (Game > New in the title and invasion modes, Game >
+// Pause in play; 0: none). The window reads it once a frame to tell the player
+// that a game has ended, and when Start is pressed; it only reads, and nothing
+// of the game changes.
 struct HostGameView {
   int Mode = 2;
   int Score = 0;
   int Lives = 0;
   bool Panel = false;
+  UINT StartCommand = 0;
 };
 
 // The game's getter of that view, given by the program at start-up.

@@ -8,7 +8,7 @@
 
 namespace host {
 
-const char* const kPausedNote = "Paused - P to go on";
+const char* const kPausedNote = "Paused - P or Start goes on";
 
 void NotePauseCommand(UINT message, WPARAM wParam) {
   if (message != WM_COMMAND || LOWORD(wParam) != kPauseCommand) return;

@@ -159,6 +159,7 @@ class SdlBackend final : public Backend {
   void HandleEvent(const SDL_Event& event);
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void HandleKey(const SDL_KeyboardEvent& key);
+  void PadPressed(sdl::PadButton button);
   void ChangeSpeed(bool faster);
   void FollowComforts();
   bool HoldsGameInput(const SDL_Event& event) const;
@@ -168,7 +169,7 @@ class SdlBackend final : public Backend {
   void WatchGame();
   sdl::DialogLoopHost ModalHost();
   void ShowControlsHelp();
-  bool HandleDialogEvent(const SDL_Event& event);
+  bool HandleDialogEvent(const SDL_Event& event, sdl::PadButton* pad);
   void RequestClose();
   bool Ending();
   std::optional<double> SecondsLeft() const;
@@ -315,14 +316,11 @@ void SdlBackend::FollowComforts() {
   optionsMenu_.SetView(comforts_.View());
 }
 
-// While the player's pause holds, the pads' and sticks' input waits with the
-// game (a pad's buttons and sticks are read again once it goes on).
+// While the player's pause holds, a joystick's input waits with the game (the
+// pads' goes to the pads, which steer nothing meanwhile).
 bool SdlBackend::HoldsGameInput(const SDL_Event& event) const {
   if (!comforts_.PlayerPaused()) return false;
   switch (event.type) {
-    case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP:
-    case SDL_CONTROLLERAXISMOTION:
     case SDL_JOYBUTTONDOWN:
     case SDL_JOYBUTTONUP:
     case SDL_JOYAXISMOTION:
@@ -335,7 +333,14 @@ bool SdlBackend::HoldsGameInput(const SDL_Event& event) const {
 
 void SdlBackend::HandleEvent(const SDL_Event& event) {
   if (HoldsGameInput(event)) return;
-  if (pads_.HandleEvent(event)) return;
+  // While a menu is open the pad goes through it (ImGui reads the pad), and
+  // while the game is paused it waits with it: the pad steers nothing then,
+  // but its Start and Back still count.
+  sdl::PadButton pressed = sdl::PadButton::None;
+  if (pads_.HandleEvent(event, !menu_.IsOpen() && !comforts_.PlayerPaused(), &pressed)) {
+    PadPressed(pressed);
+    return;
+  }
   if (joysticks_.HandleEvent(event)) return;
   if (IsCloseRequest(event)) {
     RequestClose();
@@ -407,6 +412,18 @@ void SdlBackend::HandleKey(const SDL_KeyboardEvent& key) {
        sdl::KeyMessageParam(key.keysym.scancode, key.repeat != 0, !down));
 }
 
+// Start picks the menu command the game gives for its mode, on the menu's
+// own way to the window; Back opens the first menu. Neither while a menu is open.
+void SdlBackend::PadPressed(sdl::PadButton button) {
+  if (menu_.IsOpen()) return;
+  if (button == sdl::PadButton::Start) {
+    GAME_VIEW view = GameView();
+    if (UINT command = view ? view().StartCommand : 0) Post(WM_COMMAND, command, 0);
+  } else if (button == sdl::PadButton::Back) {
+    menu_.OpenFirst();
+  }
+}
+
 // One step along the speed ladder; the new speed is kept in the settings file
 // and the title says what it is (also when the ladder ends there).
 void SdlBackend::ChangeSpeed(bool faster) {
@@ -463,7 +480,9 @@ sdl::DialogLoopHost SdlBackend::ModalHost() {
   sdl::DialogLoopHost host;
   host.View = &screen_;
   host.Clock = &clock_;
-  host.OtherEvent = [this](const SDL_Event& event) { return HandleDialogEvent(event); };
+  host.OtherEvent = [this](const SDL_Event& event, sdl::PadButton* pad) {
+    return HandleDialogEvent(event, pad);
+  };
   host.HostKey = [this](const SDL_KeyboardEvent& key) {
     return video_.TakeKey(screen_, key, clock_.Seconds());
   };
@@ -538,9 +557,13 @@ void SdlBackend::ShowMessageBox(const char* text, const char* caption, UINT type
   // Once the program is ending no box is shown, and one that is open ends;
   // its text still goes to stderr.
   std::unique_ptr<sdl::BoxProcessGuard> guard = sdl::GuardBoxProcess(SecondsLeft());
-  bool shown =
-      !Ending() && sdl::ShowMessageBoxNow(MessageBoxFlags(type), title, message, screen_.Window());
+  SDL_Window* window = screen_.Window();
+  bool hadKeyboard = window && SDL_GetKeyboardFocus() == window;
+  bool shown = !Ending() && sdl::ShowMessageBoxNow(MessageBoxFlags(type), title, message, window);
   if (!shown) std::fprintf(stderr, "%s: %s\n", title, message);
+  // The box took the keyboard; as the owner of a closed box, the window takes
+  // it back, rather than leave it to wherever the desktop lets it fall.
+  if (shown && hadKeyboard) SDL_SetWindowInputFocus(window);
 }
 
 void SdlBackend::SetScreenSaver(bool enabled) {
@@ -553,10 +576,10 @@ void SdlBackend::SetScreenSaver(bool enabled) {
 }
 
 // An event that an open dialog leaves to the main window. True when it asks
-// the window to close.
-bool SdlBackend::HandleDialogEvent(const SDL_Event& event) {
-  if (pads_.HandleEvent(event, false)) return false;  // the dialog has the keys
-  if (joysticks_.HandleEvent(event)) return false;    // its messages reach the window behind
+// the window to close; a pad's button pressed goes back in *pad for the dialog.
+bool SdlBackend::HandleDialogEvent(const SDL_Event& event, sdl::PadButton* pad) {
+  if (pads_.HandleEvent(event, false, pad)) return false;  // the dialog has the pad
+  if (joysticks_.HandleEvent(event)) return false;         // its messages reach the window behind
   if (IsCloseRequest(event)) return true;
   if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
   return false;

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <deque>
 
 #include "host/mmsystem.h"
@@ -117,6 +118,30 @@ bool PassesHeldKeys(HeldKeys& held, Screen& screen, const SDL_Event& event) {
   }
 }
 
+// Alt or Ctrl held with a key makes it a command (Alt+G opens a menu in the
+// window), never a letter in a field: the text such a key types is dropped.
+// Only a character other than the key's own, which AltGr types on the right
+// Alt key of many layouts ('@', '{', '€'), still goes in.
+class ChordText {
+ public:
+  void KeyDown(const SDL_KeyboardEvent& key) {
+    chord_ = (key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) != 0;
+    own_ = key.keysym.sym;
+  }
+  bool Passes(const SDL_TextInputEvent& text) const {
+    if (!chord_) return true;
+    bool single = text.text[0] != '\0' && text.text[1] == '\0';
+    unsigned char typed = static_cast<unsigned char>(text.text[0]);
+    bool ownLetter = single && typed < 0x80 && own_ >= 0 && own_ < 0x80 &&
+                     std::tolower(typed) == std::tolower(own_);
+    return !ownLetter;
+  }
+
+ private:
+  bool chord_ = false;
+  SDL_Keycode own_ = 0;
+};
+
 // A key that leaves the text field's text as it is (Enter, Tab, Escape) with
 // text typed before it that ImGui holds until the drawing thread's next frame
 // gives it to the field: the key and every event after it wait for that frame,
@@ -148,7 +173,7 @@ struct WaitingEvents {
 
 // Under the UI lock: every waiting event, to ImGui and the dialog's keys.
 void PumpEvents(Screen& screen, DialogView& view, HeldKeys& held, WaitingEvents& waiting,
-                const DialogLoopHost& host, bool* closeMain) {
+                ChordText& chords, const DialogLoopHost& host, bool* closeMain) {
   SDL_Event event;
   while (waiting.Next(&event)) {
     if (waiting.Holds(screen, event)) {
@@ -156,15 +181,21 @@ void PumpEvents(Screen& screen, DialogView& view, HeldKeys& held, WaitingEvents&
       return;
     }
     if (!PassesHeldKeys(held, screen, event)) continue;
+    if (event.type == SDL_KEYDOWN) chords.KeyDown(event.key);
+    if (event.type == SDL_TEXTINPUT && !chords.Passes(event.text)) continue;
     bool isKey = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
     if (isKey && host.HostKey && host.HostKey(event.key)) continue;
     if (!(isKey && IsDialogOnlyKey(event.key.keysym.sym))) screen.ProcessUiEvent(event);
+    // The keyboard's caret comes back to a field as soon as the keyboard is used.
+    if (event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT) view.PadCaret = -1;
+    PadButton pad = PadButton::None;
     if (event.type == SDL_KEYDOWN) {
       TakeKey(view, event.key);
-    } else if (!IsUiOnlyEvent(event) && host.OtherEvent && host.OtherEvent(event)) {
+    } else if (!IsUiOnlyEvent(event) && host.OtherEvent && host.OtherEvent(event, &pad)) {
       view.Inputs.push_back({DialogInput::CloseBox, 0, {}});
       *closeMain = true;
     }
+    if (pad != PadButton::None) view.PressPad(pad);
   }
 }
 
@@ -192,6 +223,7 @@ bool RunDialogLoop(DialogRun& dialog, const DialogLoopHost& host) {
   DialogView* outer = nullptr;
   HeldKeys held({});
   WaitingEvents waiting;
+  ChordText chords;
   {
     auto hold = screen.LockUi();
     outer = screen.Dialog();
@@ -204,7 +236,7 @@ bool RunDialogLoop(DialogRun& dialog, const DialogLoopHost& host) {
     std::vector<DialogInput> inputs;
     {
       auto hold = screen.LockUi();
-      PumpEvents(screen, view, held, waiting, host, &closeMain);
+      PumpEvents(screen, view, held, waiting, chords, host, &closeMain);
       inputs = view.TakeInputs();
       view.ReportFocus(dialog);
       if (host.EachPass) host.EachPass();

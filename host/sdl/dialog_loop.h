@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "host/backend.h"
+#include "host/sdl/pad_button.h"
 
 union SDL_Event;
 struct SDL_KeyboardEvent;
@@ -18,9 +19,11 @@ class MonotonicClock;
 struct DialogLoopHost {
   Screen* View = nullptr;
   MonotonicClock* Clock = nullptr;
-  // An event the dialog does not take itself (window and joystick events, a
-  // request to quit). Returns true when it asks the main window to close.
-  std::function<bool(const SDL_Event&)> OtherEvent;
+  // An event the dialog does not take itself (window, joystick and game
+  // controller events, a request to quit). Returns true when it asks the main
+  // window to close. A game controller's button pressed is told in *pad, for
+  // the dialog to take (PadButton::None for anything else).
+  std::function<bool(const SDL_Event&, PadButton* pad)> OtherEvent;
   // A key the host keeps for itself (the full-screen switch) before the dialog
   // sees it. Returns true when it took the key.
   std::function<bool(const SDL_KeyboardEvent&)> HostKey;

@@ -22,11 +22,27 @@ ClientArea ClientAreaOf(const DialogLook& look) {
   return {ImVec2(0, look.ClientTop), ImVec2(display.x, std::max(look.ClientTop, display.y))};
 }
 
+// Over the picture in full screen: its middle, kept inside the area.
+ImVec2 CentredOverPicture(const DialogLook& look, ImVec2 size, const ClientArea& area) {
+  auto centre = [&](int axis, float low, float high, float extent) {
+    float middle = (look.PictureMin[axis] + look.PictureMax[axis] - extent) / 2;
+    return std::clamp(middle, low, std::max(low, high - extent));
+  };
+  return ImVec2(centre(0, area.Min.x, area.Max.x, size.x),
+                centre(1, area.Min.y, area.Max.y, size.y));
+}
+
+bool HasPicture(const DialogLook& look) {
+  return look.PictureMax[0] > look.PictureMin[0] && look.PictureMax[1] > look.PictureMin[1];
+}
+
 // Where the dialog's window goes: at the top left of the main window's client
 // area, centred in it (the window is the only screen this host has), or at
-// the template's own place in that area.
+// the template's own place in that area. In full screen, every dialog opens
+// centred over the game's picture instead: the screen's corner is a black bar.
 ImVec2 DialogPosition(const DIALOG_TEMPLATE& dialog, const DialogUnits& units, ImVec2 size,
-                      const ClientArea& area) {
+                      const ClientArea& area, const DialogLook& look) {
+  if (HasPicture(look)) return CentredOverPicture(look, size, area);
   if (dialog.Style & DS_CENTER_SCREEN) {
     return ImVec2(area.Min.x + std::max(0.0f, (area.Size().x - size.x) / 2),
                   area.Min.y + std::max(0.0f, (area.Size().y - size.y) / 2));
@@ -92,7 +108,7 @@ DialogPlace PlaceDialog(DialogView& view, const DialogLook& look, ImFont* font, 
   std::copy(placedFor, placedFor + 4, view.PlacedFor);
   bool sizable = (dialog.Style & DS_SIZEBORDER) != 0;
   ImGuiCond placing = placeAnew ? ImGuiCond_Always : ImGuiCond_Appearing;
-  ImGui::SetNextWindowPos(DialogPosition(dialog, place.Units, size, area), placing);
+  ImGui::SetNextWindowPos(DialogPosition(dialog, place.Units, size, area, look), placing);
   ImGui::SetNextWindowSize(size, sizable ? placing : ImGuiCond_Always);
   ImGui::SetNextWindowSizeConstraints(ImVec2(0, 0), area.Size());
   ImVec2 inside;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/sdl/pad_name.h"
+
 namespace host::sdl {
 
 namespace {
@@ -156,6 +158,66 @@ void DialogView::PressKey(DialogKey key) {
       if (onRadio) MoveInGroup(1);
       break;
   }
+}
+
+void DialogView::PressPad(PadButton button) {
+  bool onEdit = IsEdit(Focus) && Controls[size_t(Focus)].Enabled;
+  const CONTROL_TEMPLATE* focused = CanFocus(Focus) ? Controls[size_t(Focus)].Template : nullptr;
+  bool onRadio = focused && focused->Kind == CTL_AUTORADIOBUTTON;
+  bool onButton = focused && IsPushButton(*focused);
+  switch (button) {
+    case PadButton::East:
+      PressKey(DialogKey::Escape);
+      break;
+    case PadButton::South:
+      PressKey(onButton || onRadio ? DialogKey::Space : DialogKey::Enter);
+      break;
+    case PadButton::Up:
+    case PadButton::Down:
+    case PadButton::Left:
+    case PadButton::Right: {
+      bool back = button == PadButton::Up || button == PadButton::Left;
+      bool across = button == PadButton::Left || button == PadButton::Right;
+      if (onEdit) {
+        PadEdit(button);
+      } else if (onRadio && across) {
+        PressKey(back ? DialogKey::Left : DialogKey::Right);
+      } else {
+        PressKey(back ? DialogKey::BackTab : DialogKey::Tab);
+      }
+      break;
+    }
+    case PadButton::West:
+      if (onEdit) PadEdit(button);
+      break;
+    default:
+      break;
+  }
+}
+
+// The pad edits the focused field's text: from its end when it starts.
+void DialogView::PadEdit(PadButton button) {
+  const std::string& text = Controls[size_t(Focus)].Text;
+  PadName name{text, PadCaret < 0 ? int(text.size()) : PadCaret};
+  switch (button) {
+    case PadButton::Up:
+      name.Cycle(1);
+      break;
+    case PadButton::Down:
+      name.Cycle(-1);
+      break;
+    case PadButton::Left:
+      name.Move(-1);
+      break;
+    case PadButton::Right:
+      name.Move(1);
+      break;
+    default:
+      name.Erase();
+      break;
+  }
+  PadCaret = name.Caret;
+  if (name.Text != text) Typed(Focus, name.Text);
 }
 
 void DialogView::Typed(int index, const std::string& text) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/backend.h"
+#include "host/sdl/pad_button.h"
 
 namespace host::sdl {
 
@@ -57,6 +58,9 @@ struct DialogView {
   // dialog's window was last placed for; when they change it is placed anew.
   float PlacedFor[4] = {0, 0, 0, 0};
   std::vector<DialogInput> Inputs;
+  // Where a game controller edits the focused text field: a byte index in its
+  // text, -1 while the pad is not editing it (the keyboard's caret shows then).
+  int PadCaret = -1;
 
   // Copies the dialog's controls as they are now. Text typed into an edit
   // field that the game's thread has not taken yet is kept. The focus goes
@@ -73,6 +77,13 @@ struct DialogView {
   // focused button or radio button; the arrows move within a radio group and
   // turn the radio button they reach on.
   void PressKey(DialogKey key);
+  // A game controller's button. In a text field up and down cycle the letter
+  // at the pad's caret, left and right move it, west takes a letter out and
+  // south is Enter; elsewhere up and down move the focus as Tab and Shift+Tab
+  // do (left and right too, but in a radio group they act as the arrows),
+  // and south presses the focused button as Space does (Enter where none
+  // is focused). East is Escape everywhere; the other buttons do nothing.
+  void PressPad(PadButton button);
   // The player typed into edit field `index`; replaces text typed before and not yet taken.
   void Typed(int index, const std::string& text);
   // A mouse click on a button or radio button, which takes the focus.
@@ -85,6 +96,7 @@ struct DialogView {
  private:
   int NextFocus(int from, int step) const;
   void MoveInGroup(int step);
+  void PadEdit(PadButton button);
 };
 
 // Hands the player's actions to the dialog in order, until it has ended.

@@ -202,6 +202,30 @@ int KeepWithinWidth(ImGuiInputTextCallbackData* data) {
   return 0;
 }
 
+// The pad's caret in a field: the letter it cycles framed, or at the free
+// place after the last letter an underline as wide as an "A".
+void DrawPadCaret(const Layout& layout, const std::string& text, int caret, const Box& box,
+                  float padX) {
+  float size = ImGui::GetFontSize();
+  size_t at = std::min(size_t(caret), text.size());
+  size_t end = at;
+  while (end < text.size() && (end == at || (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80))
+    ++end;
+  auto width = [&](const char* from, const char* to) {
+    return layout.Font->CalcTextSizeA(size, FLT_MAX, 0.0f, from, to).x;
+  };
+  float left = box.Min.x + padX + width(text.data(), text.data() + at);
+  float letter = end > at ? width(text.data() + at, text.data() + end) : width("A", nullptr);
+  float top = box.Min.y + std::max(0.0f, (box.Height() - size) / 2);
+  ImVec2 min(left - 1, top);
+  ImVec2 max(left + letter + 1, top + size);
+  if (end > at) {
+    layout.Draw->AddRect(min, max, kDefaultFrame);
+  }
+  layout.Draw->AddLine(ImVec2(min.x, max.y), ImVec2(max.x, max.y), kDefaultFrame,
+                       std::max(1.0f, std::round(2.0f * layout.Scale)));
+}
+
 void DrawEditField(Layout& layout, int index, const Box& box) {
   DialogView& view = layout.View;
   const ControlView& control = view.Controls[size_t(index)];
@@ -227,11 +251,15 @@ void DrawEditField(Layout& layout, int index, const Box& box) {
     flags = ImGuiInputTextFlags_NoHorizontalScroll | ImGuiInputTextFlags_CallbackEdit;
   }
   bool focused = view.Focus == index;
+  bool padEditing = focused && view.PadCaret >= 0;
   ImGuiID active = ImGui::GetActiveID();
+  // A field the pad edits shows the text as the pad left it, not ImGui's own
+  // copy of an active field.
+  if (padEditing && active == ImGui::GetID("##edit")) ImGui::ClearActiveID();
   // The caret comes back to a focused field unless something (a button being
   // pressed) has the mouse.
   bool wanted = view.FocusMoved ? active != ImGui::GetID("##edit") : active == 0;
-  if (focused && control.Enabled && wanted) {
+  if (focused && control.Enabled && wanted && !padEditing) {
     ImGui::SetKeyboardFocusHere();
   }
   ImGui::BeginDisabled(!control.Enabled);
@@ -248,6 +276,7 @@ void DrawEditField(Layout& layout, int index, const Box& box) {
   } else if (nowActive && !focused) {
     ImGui::ClearActiveID();  // the keyboard moved the focus elsewhere
   }
+  if (padEditing) DrawPadCaret(layout, control.Text, view.PadCaret, box, padX);
 }
 
 // A list box without selection: its lines one under the other, scrolled when

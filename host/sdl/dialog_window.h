@@ -15,6 +15,10 @@ struct DialogLook {
   ImFont* Font = nullptr;  // the dialog font at 8 points; null: ImGui's current font
   float Scale = 1;         // the UI's scale: pictures are shown this many times their size
   float ClientTop = 0;     // the top of the main window's client area, below the menu bar
+  // In full screen: the game's picture, in window points, which every dialog
+  // opens centred over (the screen beside it is black bars). Empty otherwise.
+  float PictureMin[2] = {0, 0};
+  float PictureMax[2] = {0, 0};
   SDL_Renderer* Renderer = nullptr;
   DialogBitmaps* Bitmaps = nullptr;
 };

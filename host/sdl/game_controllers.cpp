@@ -91,7 +91,35 @@ GameControllers::Pad* GameControllers::Find(int32_t instance) {
   return nullptr;
 }
 
-bool GameControllers::HandleEvent(const SDL_Event& event, bool drive) {
+// The place of an SDL button, None for the shoulders, sticks and the rest.
+static PadButton PlaceOf(int button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+      return PadButton::South;
+    case SDL_CONTROLLER_BUTTON_B:
+      return PadButton::East;
+    case SDL_CONTROLLER_BUTTON_X:
+      return PadButton::West;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return PadButton::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return PadButton::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return PadButton::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return PadButton::Right;
+    case SDL_CONTROLLER_BUTTON_START:
+      return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_BACK:
+    case SDL_CONTROLLER_BUTTON_GUIDE:
+      return PadButton::Back;
+    default:
+      return PadButton::None;
+  }
+}
+
+bool GameControllers::HandleEvent(const SDL_Event& event, bool drive, PadButton* pressed) {
+  if (pressed) *pressed = PadButton::None;
   if (!started_) return false;
   switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED:
@@ -108,7 +136,10 @@ bool GameControllers::HandleEvent(const SDL_Event& event, bool drive) {
       }
       return true;
     case SDL_CONTROLLERBUTTONDOWN:
-      if (Find(event.cbutton.which)) ButtonDown(event.cbutton.button, drive);
+      if (Find(event.cbutton.which)) {
+        ButtonDown(event.cbutton.button, drive);
+        if (pressed) *pressed = PlaceOf(event.cbutton.button);
+      }
       return true;
     case SDL_CONTROLLERBUTTONUP:
     case SDL_CONTROLLERDEVICEREMAPPED:

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/sdl/pad_button.h"
 #include "host/types.h"
 
 union SDL_Event;
@@ -35,10 +36,12 @@ class GameControllers {
   // Takes one event. A pad plugged in is opened, an unplugged one closed. When
   // `drive` is true, the left stick leaving its dead zone to one side or the
   // d-pad pressed that way posts WM_KEYDOWN VK_LEFT or VK_RIGHT, and the south
-  // face button posts WM_KEYDOWN VK_SPACE; with `drive` false (a dialog has
-  // the keyboard) the pad's state is followed but nothing is posted. False for
-  // events that are not a game controller's.
-  bool HandleEvent(const SDL_Event& event, bool drive = true);
+  // face button posts WM_KEYDOWN VK_SPACE; with `drive` false (a dialog or a
+  // menu has the pad) the pad's state is followed but nothing is posted. A
+  // button pressed is told in *pressed either way (None for anything else);
+  // what Start, Back and the rest do beyond steering is the caller's. False
+  // for events that are not a game controller's.
+  bool HandleEvent(const SDL_Event& event, bool drive = true, PadButton* pressed = nullptr);
 
   // The number of pads open now.
   int Count() const { return static_cast<int>(pads_.size()); }

@@ -29,7 +29,7 @@ bool PumpHelpEvents(Screen& screen, const DialogLoopHost& host, bool* closeMain)
     bool uiOnly = isKey || event.type == SDL_TEXTINPUT || event.type == SDL_MOUSEMOTION ||
                   event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
                   event.type == SDL_MOUSEWHEEL;
-    if (!uiOnly && host.OtherEvent && host.OtherEvent(event)) {
+    if (!uiOnly && host.OtherEvent && host.OtherEvent(event, nullptr)) {
       *closeMain = true;
       close = true;
     }

@@ -183,13 +183,18 @@ bool ImGuiLayer::TextWaiting() const {
   return attached_ && ImGui::GetIO().InputQueueCharacters.Size > 0;
 }
 
-void ImGuiLayer::BeginFrame() {
+void ImGuiLayer::BeginFrame(bool padNavigation) {
+  ImGuiIO& io = ImGui::GetIO();
+  if (padNavigation) {
+    io.ConfigFlags |= ImGuiConfigFlags_NavEnableGamepad;
+  } else {
+    io.ConfigFlags &= ~ImGuiConfigFlags_NavEnableGamepad;
+  }
   ImGui_ImplSDLRenderer_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   // The pointer as the window's own events left it. The platform backend asks
   // X11 for the global pointer instead, which SDL does not keep current when
   // nothing moves the pointer but another client (as xdotool does).
-  ImGuiIO& io = ImGui::GetIO();
   // The output's pixels per point, from the renderer itself: the platform
   // backend asks OpenGL, which a software renderer does not use.
   int pointsWide = 0, pointsHigh = 0, pixelsWide = 0, pixelsHigh = 0;

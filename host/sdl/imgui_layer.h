@@ -45,7 +45,10 @@ class ImGuiLayer {
   bool TextWaiting() const;
   // Widgets are laid out in window points; on a high-density screen the
   // renderer's output has more pixels than that, and EndFrame scales to it.
-  void BeginFrame();
+  // With `padNavigation`, ImGui's gamepad navigation reads the first game
+  // controller in this frame (d-pad and left stick move, south activates,
+  // east cancels); without it ImGui sees no pad at all.
+  void BeginFrame(bool padNavigation);
   // Draws the frame's widgets with the renderer (the caller presents).
   void EndFrame();
 

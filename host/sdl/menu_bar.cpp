@@ -72,6 +72,10 @@ bool MenuBar::TakeKey(char letter, bool alt) {
   return false;
 }
 
+void MenuBar::OpenFirst() {
+  if (!popups_.empty() && !IsOpen()) openRequest_ = 0;
+}
+
 namespace {
 
 // Draws the line under the marked letter of a label whose text starts at textPos.

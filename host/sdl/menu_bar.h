@@ -39,6 +39,9 @@ class MenuBar {
   // letter of a drop-down opens it; a marked letter while a drop-down is open
   // chooses that item. Returns true when the key was taken by the menu.
   bool TakeKey(char letter, bool alt);
+  // Opens the first drop-down (a game controller's Back button), for the pad
+  // to go through with ImGui's navigation; nothing when one is open already.
+  void OpenFirst();
   // True while a drop-down is open or about to open: the keyboard belongs to the menu.
   bool IsOpen() const { return open_ || openRequest_ >= 0; }
   // Draws the bar into the current ImGui frame. A chosen item calls choose(id).

@@ -22,6 +22,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -137,7 +138,9 @@ class Screen {
   void DrawingThread(std::string* error);
   bool StartDrawing(std::string* error);
   void DrawLoop();
-  bool DrawOnce();  // false: asked to stop before it could draw
+  // False: asked to stop before it could draw. *started: when it had the UI
+  // lock and began to draw.
+  bool DrawOnce(std::chrono::steady_clock::time_point* started);
   bool LockUiUnlessStopping(UiLock* hold);
   void ReleaseDrawing();
   bool OnGameThread() const { return std::this_thread::get_id() == gameThread_; }

@@ -6,6 +6,7 @@
 // refresh. All in the renderer's output pixels, which on a high-density screen
 // are finer than window points.
 #include <SDL.h>
+#include <imgui.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -143,8 +144,11 @@ void Screen::DrawLoop() {
       // At most once per refresh; a stop ends the wait at once.
       if (wake_.wait_until(hold, next, [this] { return stop_; })) return;
     }
-    Clock::time_point start = Clock::now();
-    if (!DrawOnce()) return;
+    // The drawing's own time, from the moment it has the UI lock: a wait for
+    // the lock (the game's thread holds it through a message box) is no work,
+    // and counted as work it held the next drawing back as long again.
+    Clock::time_point start;
+    if (!DrawOnce(&start)) return;
     Clock::time_point end = Clock::now();
     drawNanoseconds_ += std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count();
     // Never busier than half the time, so that the game's thread always finds
@@ -166,7 +170,7 @@ bool Screen::LockUiUnlessStopping(UiLock* hold) {
   return true;
 }
 
-bool Screen::DrawOnce() {
+bool Screen::DrawOnce(std::chrono::steady_clock::time_point* started) {
   {
     std::lock_guard<std::mutex> hold(frameLock_);
     if (fresh_) {
@@ -179,6 +183,7 @@ bool Screen::DrawOnce() {
   }
   UiLock hold(uiLock_, std::defer_lock);
   if (!LockUiUnlessStopping(&hold)) return false;
+  *started = Clock::now();
   UploadFrame();
   SDL_SetRenderDrawColor(renderer_, kBackgroundGrey, kBackgroundGrey, kBackgroundGrey, 255);
   SDL_RenderClear(renderer_);
@@ -252,7 +257,9 @@ void Screen::DrawGameView(int outputWidth, int outputHeight) {
 void Screen::DrawUi(const ViewRect& picture) {
   float scale = UiScale();
   ui_.SetScale(scale);
-  ui_.BeginFrame();
+  // The pad goes through an open menu; it never reaches ImGui otherwise, so
+  // that steering and firing open nothing (a dialog takes the pad itself).
+  ui_.BeginFrame(dialog_ == nullptr && menu_ && menu_->IsOpen());
   if (menu_ && !menu_->Empty()) {
     menu_->Draw([this](UINT id) { chosen_.push_back(id); }, dialog_ == nullptr && !help_);
   }
@@ -262,6 +269,13 @@ void Screen::DrawUi(const ViewRect& picture) {
     look.Font = ui_.DialogFont();
     look.Scale = scale;
     look.ClientTop = float(MenuBarPoints());
+    if (IsFullscreen()) {
+      ImVec2 perPoint = ImGui::GetIO().DisplayFramebufferScale;
+      look.PictureMin[0] = float(picture.X) / perPoint.x;
+      look.PictureMin[1] = float(picture.Y) / perPoint.y;
+      look.PictureMax[0] = float(picture.X + picture.Width) / perPoint.x;
+      look.PictureMax[1] = float(picture.Y + picture.Height) / perPoint.y;
+    }
     look.Renderer = renderer_;
     look.Bitmaps = &bitmaps_;
     DrawDialogWindow(*dialog_, look);

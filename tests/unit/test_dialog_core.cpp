@@ -143,6 +143,14 @@ TEST_F(DialogCore, EnterPressesTheDefaultButtonAndEscapeCancels) {
   EXPECT_EQ(gLog.Messages, (std::vector<std::string>{"init", "command 2", "destroy"}));
 }
 
+// New High Score ignores IDCANCEL and ends on WM_CLOSE: Escape ends it as the
+// close box does.
+TEST_F(DialogCore, EscapeThatCancelLeavesOpenActsAsTheCloseBox) {
+  gLog.IgnoreCancel = true;
+  EXPECT_EQ(Open(51, [](host::DialogRun& d) { d.PressEscape(); }), 1);
+  EXPECT_EQ(gLog.Messages, (std::vector<std::string>{"init", "command 2", "close", "destroy"}));
+}
+
 TEST_F(DialogCore, RadioButtonsClearOnlyTheirOwnGroup) {
   Open(50, [](host::DialogRun& d) {
     d.Check(105);

@@ -10,6 +10,7 @@
 #include "host/dialog.h"
 #include "host/sdl/dialog_view.h"
 #include "host/sdl/held_keys.h"
+#include "host/sdl/pad_name.h"
 #include "host/sdl/ui_scale.h"
 #include "host/window.h"
 #include "test_host_backend.h"
@@ -202,6 +203,113 @@ TEST_F(DialogViewTest, FocusPlacedByTheDialogIsShownAndThePlayersMovesReachIt) {
 
 // A key held since the dialog opened: repeats, their text and the release are
 // not the dialog's; once let go the key is ordinary again.
+// Each case starts from a text with the caret at a place and presses a list
+// of buttons: u/d cycle, l/r move, x takes out.
+TEST(PadName, CyclesMovesAndErasesLetters) {
+  struct Case {
+    const char* What;
+    const char* Text;
+    int Caret;
+    const char* Presses;
+    const char* Wanted;
+    int WantedCaret;
+  };
+  const Case cases[] = {
+      {"up at the free place adds the row's first", "", 0, "u", "A", 0},
+      {"down there adds its last", "", 0, "d", "-", 0},
+      {"up and down step through the row", "A", 0, "uuud", "C", 0},
+      {"round the row's ends", "A", 0, "dd", ".", 0},
+      {"-", "-", 0, "u", "A", 0},
+      {"right to the free place, then a letter", "P", 0, "ru", "PA", 1},
+      {"no further than the free place", "AB", 0, "rrrr", "AB", 2},
+      {"left stops at the first letter", "AB", 2, "lll", "AB", 0},
+      {"a letter not in the row becomes its first", "a_b", 1, "u", "aAb", 1},
+      {"taken out at the caret", "ABC", 1, "x", "AC", 1},
+      {"at the free place the last one", "ABC", 3, "x", "AB", 2},
+      {"nothing to take out", "", 0, "x", "", 0},
+      {"a character of two bytes is stepped over", "\xC3\xA9t\xC3\xA9", 0, "rr",
+       "\xC3\xA9t\xC3\xA9", 3},
+      {"and replaced whole", "\xC3\xA9t", 0, "u", "At", 0},
+      {"and taken out whole", "t\xC3\xA9", 3, "x", "t", 1},
+      {"and left from the free place", "t\xC3\xA9", 3, "lu", "tA", 1},
+      {"the longest name takes no more", "ABCDEFGHIJKLMNOP", 15, "ru", "ABCDEFGHIJKLMNOQ", 15},
+  };
+  for (const Case& c : cases) {
+    host::sdl::PadName name{c.Text, c.Caret};
+    for (const char* p = c.Presses; *p; ++p) {
+      if (*p == 'u') name.Cycle(1);
+      if (*p == 'd') name.Cycle(-1);
+      if (*p == 'l') name.Move(-1);
+      if (*p == 'r') name.Move(1);
+      if (*p == 'x') name.Erase();
+    }
+    EXPECT_EQ(name.Text, c.Wanted) << c.What;
+    EXPECT_EQ(name.Caret, c.WantedCaret) << c.What;
+  }
+}
+
+// The pad in New High Score: the d-pad makes the name in the field, south is
+// Enter, and the keyboard's typing is what the pad goes on from.
+TEST_F(DialogViewTest, PadEntersANameAndSouthIsEnter) {
+  using host::sdl::PadButton;
+  Open(IDD_NEWHIGH, [](host::DialogRun& run) {
+    DialogView view;
+    view.Publish(run);
+    view.PressKey(DialogKey::Tab);  // this procedure leaves the focus on OK
+    ASSERT_EQ(FocusId(view), IDC_NAME_EDIT);
+    EXPECT_EQ(view.PadCaret, -1) << "the keyboard's caret first";
+    for (PadButton b : {PadButton::Up, PadButton::Up, PadButton::Right, PadButton::Down,
+                        PadButton::West, PadButton::Up, PadButton::Start, PadButton::Back}) {
+      view.PressPad(b);
+    }
+    EXPECT_EQ(view.Controls[1].Text, "BA");
+    EXPECT_EQ(view.PadCaret, 1);
+    view.Typed(1, "Ann");  // the keyboard, then the pad again from the end
+    view.PadCaret = -1;
+    view.PressPad(PadButton::Up);
+    EXPECT_EQ(view.Controls[1].Text, "AnnA");
+    view.PressPad(PadButton::South);
+    host::sdl::ApplyDialogInputs(run, view.TakeInputs());
+    char name[16];
+    GetDlgItemTextA(&run, IDC_NAME_EDIT, name, sizeof name);
+    EXPECT_STREQ(name, "AnnA");
+  });
+  EXPECT_EQ(Commands(), (std::vector<int>{IDOK})) << "south pressed OK, the default button";
+}
+
+// Elsewhere the d-pad moves the focus in Tab order, left and right pick in a
+// radio group, south presses the focused button and east is Escape.
+TEST_F(DialogViewTest, PadMovesTheFocusAndPressesButtons) {
+  using host::sdl::PadButton;
+  Open(IDD_SETTINGS, [](host::DialogRun& run) {
+    DialogView view;
+    view.Publish(run);
+    view.PressPad(PadButton::Down);
+    EXPECT_EQ(FocusId(view), IDCANCEL);
+    view.PressPad(PadButton::Right);
+    EXPECT_EQ(FocusId(view), IDC_SET_JOY1);
+    view.PressPad(PadButton::Right);  // within the group: turns Joy Stick 2 on
+    EXPECT_EQ(FocusId(view), IDC_SET_JOY2);
+    view.PressPad(PadButton::Up);
+    EXPECT_EQ(FocusId(view), IDC_SET_JOY1);
+    view.PressPad(PadButton::South);
+    view.PressPad(PadButton::Up);
+    view.PressPad(PadButton::South);  // Cancel
+    host::sdl::ApplyDialogInputs(run, view.TakeInputs());
+  });
+  EXPECT_EQ(Commands(), (std::vector<int>{IDC_SET_JOY2, IDC_SET_JOY1, IDCANCEL}));
+  Commands().clear();
+  Open(IDD_SETTINGS, [](host::DialogRun& run) {
+    DialogView view;
+    view.Publish(run);
+    view.PressPad(PadButton::East);
+    host::sdl::ApplyDialogInputs(run, view.TakeInputs());
+  });
+  // Escape's Cancel, and then, as this procedure leaves the dialog open, the
+  // close box's.
+  EXPECT_EQ(Commands(), (std::vector<int>{IDCANCEL, IDCANCEL}));
+}
+
 TEST(HeldKeys, OnlyPressesBegunInTheDialogAct) {
   const int space = 44, a = 4;
   host::sdl::HeldKeys held({space});

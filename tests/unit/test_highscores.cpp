@@ -16,6 +16,7 @@
 #include "app/highscores.h"
 #include "app/resource.h"
 #include "host/dialog.h"
+#include "host/resource.h"
 #include "host/sdl/dialog_view.h"
 #include "host/window.h"
 #include "test_profile_fixture.h"
@@ -433,6 +434,14 @@ TEST_F(HighScores, ScoresDialogReReadsTheFile) {
   ASSERT_EQ(listed.size(), 10u);
   EXPECT_EQ(listed[0], "Zoe");
   EXPECT_EQ(listed[1], "");
+}
+
+// The caption is the original's, misspelling and double blank included: a
+// kept spelling, not a slip to mend.
+TEST_F(HighScores, NewHighDialogKeepsItsCaptionAsItWas) {
+  const DIALOG_TEMPLATE* dialog = FindDialogResource(WinApp.hInstance, IDD_NEWHIGH);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_STREQ(dialog->Caption, "Congradulations!  New High Score!");
 }
 
 }  // namespace

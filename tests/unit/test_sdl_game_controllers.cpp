@@ -171,6 +171,44 @@ TEST_F(SdlGameControllers, NothingIsPostedWhileADialogHasTheKeys) {
   EXPECT_EQ(TakeKeys(), std::vector<WPARAM>{VK_RIGHT});
 }
 
+// Each button pressed is told by its place for the menus and dialogs, whether
+// or not the pad drives the cannon; only steering and the south button post.
+TEST_F(SdlGameControllers, ButtonsPressedAreToldByTheirPlace) {
+  using host::sdl::PadButton;
+  PadOrStick pad(true);
+  ASSERT_TRUE(pad.Ok()) << SDL_GetError();
+  Pump();
+  struct Case {
+    int Button;
+    PadButton Place;
+  };
+  const Case cases[] = {{0, PadButton::South}, {1, PadButton::East},  {2, PadButton::West},
+                        {3, PadButton::None},  {4, PadButton::Back},  {5, PadButton::Back},
+                        {6, PadButton::Start}, {9, PadButton::None},  {11, PadButton::Up},
+                        {12, PadButton::Down}, {13, PadButton::Left}, {14, PadButton::Right}};
+  for (bool drive : {true, false}) {
+    for (const Case& c : cases) {
+      // SDL holds back a Guide let go at once, and then drops the next press.
+      if (c.Button == 5 && !drive) continue;
+      pad.Press(c.Button);
+      SDL_PumpEvents();
+      std::vector<PadButton> told;
+      SDL_Event event;
+      while (SDL_PollEvent(&event)) {
+        PadButton pressed = PadButton::None;
+        if (pads_.HandleEvent(event, drive, &pressed) && pressed != PadButton::None)
+          told.push_back(pressed);
+      }
+      std::vector<PadButton> wanted;
+      if (c.Place != PadButton::None) wanted.push_back(c.Place);
+      EXPECT_EQ(told, wanted) << "button " << c.Button << (drive ? " driving" : " in a dialog");
+    }
+  }
+  std::vector<WPARAM> keys = TakeKeys();
+  EXPECT_EQ(keys, (std::vector<WPARAM>{VK_SPACE, VK_LEFT, VK_RIGHT}))
+      << "only while driving: fire, left, right";
+}
+
 // A pad is a joystick too, and the player may have captured it in the game's
 // settings: it still has a joystick id and position, but only its key presses
 // reach the game. A plain stick captured the same way sends its messages.

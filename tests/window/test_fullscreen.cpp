@@ -1,7 +1,8 @@
 // Full screen on a real window under a window manager: F11 fills the screen
 // with the picture square between black bars, Alt+Enter gives the window back
-// at its size, both switches are remembered in the settings file, and the F12
-// note shows over the picture while the saved picture has none.
+// at its size, both switches are remembered in the settings file, the F12
+// note shows over the picture while the saved picture has none, and dialogs
+// open over the picture.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -222,6 +223,47 @@ TEST_F(FullscreenTest, SwitchWorksWhileADialogIsOpen) {
   ASSERT_EQ(std::system(("xdotool key --window " + window + " Escape").c_str()), 0);
   EXPECT_TRUE(WaitForText(recording, " dialog click 2\n", 10.0))
       << "the dialog was no longer open: " << ReadFile(recording);
+  EXPECT_TRUE(program->Running()) << program->Describe();
+}
+
+// The columns of the widest run of a dialog's caption grey in the image; an
+// empty span when there is none.
+Span CaptionColumns(const Image& image) {
+  Span best{0, 0};
+  for (int y = 0; y < image.Height; ++y) {
+    int start = 0;
+    for (int x = 0; x <= image.Width; ++x) {
+      if (x < image.Width && image.Color(x, y) == 0xD1D1D1) continue;
+      if (x - start > best.Size()) best = {start, x};
+      start = x + 1;
+    }
+  }
+  return best;
+}
+
+// A dialog that opens at its owner's top left opens in full screen centred
+// over the picture, not over the black bar at the screen's left.
+TEST_F(FullscreenTest, DialogsOpenCentredOverThePicture) {
+  std::unique_ptr<Program> program;
+  Geometry windowed;
+  std::string window = Open(&program, {"--fullscreen"}, &windowed);
+  ASSERT_TRUE(window.empty()) << "a 500-wide window in full screen";
+  window = FindWindow(10.0);
+  ASSERT_FALSE(window.empty()) << program->Describe();
+  ASSERT_EQ(std::system(("xdotool key --window " + window + " --delay 150 alt+h a").c_str()), 0);
+  Image shot;
+  Span caption{0, 0};
+  auto until = Clock::now() + std::chrono::seconds(10);
+  while (caption.Size() < 200 && Clock::now() < until) {
+    if (Screenshot(window, dir_ + "/about.ppm", &shot)) caption = CaptionColumns(shot);
+    if (caption.Size() < 200) WaitMs(200);
+  }
+  ASSERT_GE(caption.Size(), 200) << "no About dialog; " << program->Describe();
+  ASSERT_GT(shot.Width, shot.Height) << "a screen wider than high has bars beside the picture";
+  int bar = (shot.Width - shot.Height) / 2;
+  EXPECT_GT(caption.Begin, bar) << "the dialog lies over the black bar";
+  EXPECT_NEAR(caption.Middle(), shot.Width / 2, 2) << "centred over the picture";
+  ASSERT_EQ(std::system(("xdotool key --window " + window + " Escape").c_str()), 0);
   EXPECT_TRUE(program->Running()) << program->Describe();
 }
 
