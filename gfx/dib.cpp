@@ -13,8 +13,8 @@
 #include "gfx/MEMDC.h"
 #include "gfx/bmp.h"
 #include "gfx/zrk.h"
-#include "host/data_file.h"
 #include "host/host.h"
+#include "host/platform/data_file.h"
 #include "host/window.h"
 
 namespace {

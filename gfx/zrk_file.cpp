@@ -1,8 +1,8 @@
 // Reading and writing whole sprite-pack files.
 #include "gfx/zrk_file.h"
 
-#include "host/data_file.h"
-#include "host/new_file.h"
+#include "host/platform/data_file.h"
+#include "host/platform/new_file.h"
 
 namespace {
 

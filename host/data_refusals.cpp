@@ -4,9 +4,9 @@
 #include <map>
 #include <string>
 
-#include "host/data_file.h"
 #include "host/host.h"
 #include "host/paths.h"
+#include "host/platform/data_file.h"
 
 namespace {
 

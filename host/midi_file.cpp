@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/data_file.h"
+#include "host/platform/data_file.h"
 
 namespace host {
 namespace {

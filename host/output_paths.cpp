@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "host/data_file.h"
+#include "host/platform/data_file.h"
 
 namespace host {
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "host/platform/program_path.h"
 #include "host/window.h"
 
 namespace host {
@@ -50,10 +51,7 @@ bool HoldsPacks(const std::string& directory) {
 
 // The folder that holds the running program, or empty.
 std::string ProgramDirectory() {
-  char buffer[PATH_MAX];
-  ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (length <= 0) return "";
-  std::string program(buffer, static_cast<size_t>(length));
+  std::string program = ProgramPath();
   size_t slash = program.rfind('/');
   if (slash == std::string::npos) return "";
   return program.substr(0, slash);

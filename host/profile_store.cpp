@@ -11,10 +11,10 @@
 #include <cstring>
 #include <string>
 
-#include "host/data_file.h"
-#include "host/folder_flush.h"
 #include "host/host.h"
-#include "host/new_file.h"
+#include "host/platform/data_file.h"
+#include "host/platform/folder_flush.h"
+#include "host/platform/new_file.h"
 
 namespace host {
 namespace {

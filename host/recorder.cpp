@@ -8,8 +8,8 @@
 
 #include "host/backend.h"
 #include "host/mmsystem.h"
-#include "host/offer_file.h"
 #include "host/output_file.h"
+#include "host/platform/offer_file.h"
 #include "host/window.h"
 
 namespace host {

@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "host/data_file.h"
 #include "host/host.h"
+#include "host/platform/data_file.h"
 #include "host/screenshot_paths.h"
 #include "host/surface_png.h"
 

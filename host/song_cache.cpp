@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/data_file.h"
+#include "host/platform/data_file.h"
 
 namespace host {
 namespace {

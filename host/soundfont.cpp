@@ -9,8 +9,8 @@
 #include <string>
 
 #include "host/chosen.h"
-#include "host/data_file.h"
 #include "host/mci.h"
+#include "host/platform/data_file.h"
 #include "host/profile.h"
 #include "host/profile_session.h"
 #include "host/profile_store.h"

@@ -9,8 +9,8 @@
 #include <optional>
 #include <sstream>
 
-#include "host/data_file.h"
 #include "host/mmsystem.h"
+#include "host/platform/data_file.h"
 #include "host/whole_number.h"
 #include "host/window.h"
 

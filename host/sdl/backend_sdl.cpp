@@ -15,15 +15,16 @@
 #include <thread>
 
 #include "host/backend.h"
-#include "host/detached_launch.h"
 #include "host/game_speed.h"
 #include "host/mmsystem.h"
+#include "host/platform/box_process.h"
+#include "host/platform/detached_launch.h"
+#include "host/platform/quit_signals.h"
 #include "host/recorder.h"
 #include "host/run_outputs.h"
 #include "host/sdl/audio_out.h"
 #include "host/sdl/backend_sdl.h"
 #include "host/sdl/beeper.h"
-#include "host/sdl/box_process.h"
 #include "host/sdl/clock.h"
 #include "host/sdl/dialog_loop.h"
 #include "host/sdl/game_controllers.h"
@@ -31,7 +32,6 @@
 #include "host/sdl/keymap.h"
 #include "host/sdl/menu_bar.h"
 #include "host/sdl/message_box.h"
-#include "host/sdl/quit_signals.h"
 #include "host/sdl/run_stats.h"
 #include "host/sdl/screen.h"
 #include "host/sdl/screenshots.h"
@@ -338,7 +338,7 @@ void SdlBackend::RequestClose() {
 bool SdlBackend::Ending() {
   if (!ending_) {
     std::optional<double> left = SecondsLeft();
-    ending_ = sdl::QuitSignalled() || (left && *left <= 0);
+    ending_ = QuitSignalled() || (left && *left <= 0);
   }
   return ending_;
 }
@@ -375,7 +375,7 @@ void SdlBackend::ShowMessageBox(const char* text, const char* caption, UINT type
   if (screen_.IsOpen()) hold = screen_.LockUi();
   // Once the program is ending no box is shown, and one that is open ends;
   // its text still goes to stderr.
-  std::unique_ptr<sdl::BoxProcessGuard> guard = sdl::GuardBoxProcess(SecondsLeft());
+  std::unique_ptr<BoxProcessGuard> guard = GuardBoxProcess(SecondsLeft());
   bool shown =
       !Ending() && sdl::ShowMessageBoxNow(MessageBoxFlags(type), title, message, screen_.Window());
   if (!shown) std::fprintf(stderr, "%s: %s\n", title, message);
@@ -454,7 +454,7 @@ void SdlBackend::Shutdown() {
 
 std::unique_ptr<Backend> MakeSdlBackend(const HostOptions& options) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  sdl::CatchQuitSignals();
+  CatchQuitSignals();
   auto backend = std::make_unique<SdlBackend>(options);
   if (!backend->OpenOutputs()) return nullptr;
   return backend;

@@ -6,9 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "host/data_file.h"
 #include "host/mci.h"
 #include "host/midi_file.h"
+#include "host/platform/data_file.h"
 #include "host/sdl/audio_levels.h"
 
 namespace host::sdl {

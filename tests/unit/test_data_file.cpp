@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "host/data_file.h"
+#include "host/platform/data_file.h"
 #include "unit/bounded_call.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "host/detached_launch.h"
+#include "host/platform/detached_launch.h"
 #include "host/profile.h"
 #include "host/settings_tools.h"
 #include "host/window.h"

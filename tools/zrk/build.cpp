@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "gfx/zrk_file.h"
-#include "host/data_file.h"
+#include "host/platform/data_file.h"
 #include "host/png_reader.h"
 #include "tools/zrk/names.h"
 #include "tools/zrk/zrk_tool.h"

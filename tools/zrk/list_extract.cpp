@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "gfx/zrk_file.h"
-#include "host/new_file.h"
+#include "host/platform/new_file.h"
 #include "host/png_reader.h"
 #include "host/png_writer.h"
 #include "tools/zrk/names.h"

@@ -38,16 +38,10 @@ set(ZORVITES_RELATIVE_DATADIR ../share/zorvites)
 
 # What the browser does where the desktop differs, each in host/web/: every one
 # implements a header the desktop's file implements too, with state of its own.
-set(ZORVITES_HOST_PLATFORM_SOURCES
-  host/web/folder_flush.cpp
-  host/web/offer_file.cpp
-  host/web/page_calls.cpp)
 set(ZORVITES_SDL_PLATFORM_SOURCES
   host/web/beeper.cpp
-  host/web/box_process.cpp
   host/web/message_box.cpp
-  host/web/synth_engine.cpp
-  host/web/quit_signals.cpp)
+  host/web/synth_engine.cpp)
 
 # Link options both programs share.
 set(ZORVITES_WEB_LINK_OPTIONS

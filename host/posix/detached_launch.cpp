@@ -1,7 +1,7 @@
 // A program started by a double fork: the middle process is waited for at once,
 // so the program is adopted by init, and a close-on-exec pipe tells whether the
 // exec succeeded.
-#include "host/detached_launch.h"
+#include "host/platform/detached_launch.h"
 
 #include <fcntl.h>
 #include <pthread.h>

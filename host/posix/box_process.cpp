@@ -1,6 +1,6 @@
 // The message box's child process: a fork handler makes it die with the
 // program and tells the program its id through a page both processes share.
-#include "host/sdl/box_process.h"
+#include "host/platform/box_process.h"
 
 #include <pthread.h>
 #include <signal.h>
@@ -15,7 +15,7 @@
 #include <new>
 #include <thread>
 
-namespace host::sdl {
+namespace host {
 
 namespace {
 
@@ -115,4 +115,4 @@ void EndMessageBox() {
   if (child > 0) kill(child, SIGKILL);
 }
 
-}  // namespace host::sdl
+}  // namespace host

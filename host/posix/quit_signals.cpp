@@ -1,13 +1,13 @@
 // The handlers of the signals that ask the program to end.
-#include "host/sdl/quit_signals.h"
+#include "host/platform/quit_signals.h"
 
 #include <signal.h>
 
 #include <atomic>
 
-#include "host/sdl/box_process.h"
+#include "host/platform/box_process.h"
 
-namespace host::sdl {
+namespace host {
 
 namespace {
 
@@ -34,4 +34,4 @@ void CatchQuitSignals() {
 
 bool QuitSignalled() { return gSignalled.load(); }
 
-}  // namespace host::sdl
+}  // namespace host

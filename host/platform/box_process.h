@@ -1,13 +1,13 @@
 // The process of a message box: the video library draws a message box in a
 // child process it forks, and waits for that child. Here the child ends when
 // the program dies (even by SIGKILL), and the program can end it early when it
-// is asked to end; a page draws its boxes itself. Internal to host/sdl/.
+// is asked to end; a page draws its boxes itself. For the real backend (host/sdl/).
 #pragma once
 
 #include <memory>
 #include <optional>
 
-namespace host::sdl {
+namespace host {
 
 // While one lives, a process that this thread forks is the message box's: it
 // is killed when the program dies, and EndMessageBox() kills it.
@@ -24,4 +24,4 @@ std::unique_ptr<BoxProcessGuard> GuardBoxProcess(std::optional<double> secondsLe
 // Safe in a signal handler.
 void EndMessageBox();
 
-}  // namespace host::sdl
+}  // namespace host

@@ -1,5 +1,5 @@
 // Making a settings file's replacement last: flushing the folder it was
-// renamed in to where the files are kept. Internal to host/.
+// renamed in to where the files are kept.
 #pragma once
 
 #include <string>

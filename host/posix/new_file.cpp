@@ -1,6 +1,6 @@
 // New files made beside their name under a random one, flushed, then renamed
 // onto it.
-#include "host/new_file.h"
+#include "host/platform/new_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>

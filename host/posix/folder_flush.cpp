@@ -1,6 +1,6 @@
 // On a desktop the folder is flushed to the disk, so a rename lasts through a
 // power failure.
-#include "host/folder_flush.h"
+#include "host/platform/folder_flush.h"
 
 #include <fcntl.h>
 #include <unistd.h>

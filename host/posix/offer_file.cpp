@@ -1,5 +1,5 @@
 // On a desktop a written file is already in the player's folders.
-#include "host/offer_file.h"
+#include "host/platform/offer_file.h"
 
 namespace host {
 

@@ -1,6 +1,6 @@
 // Reading files the program is handed: open without blocking, refuse what is
 // not a regular file or is too large before reading, and read to a limit.
-#include "host/data_file.h"
+#include "host/platform/data_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

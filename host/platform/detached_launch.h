@@ -1,6 +1,5 @@
 // Starting another program that lives on its own: the caller does not wait for
 // it, it is not the caller's child, and it reads nothing the player types.
-// Internal to host/.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // Handing a file the program wrote for the player (a screenshot, a recording)
-// over to the player. Internal to host/.
+// over to the player.
 #pragma once
 
 #include <string>
