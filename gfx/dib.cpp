@@ -10,9 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "formats/bmp.h"
+#include "formats/zrk.h"
 #include "gfx/MEMDC.h"
-#include "gfx/bmp.h"
-#include "gfx/zrk.h"
 #include "host/host.h"
 #include "host/platform/data_file.h"
 #include "host/window.h"

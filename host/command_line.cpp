@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "formats/whole_number.h"
 #include "host/host.h"
 #include "host/option_table.h"
-#include "host/whole_number.h"
 
 namespace {
 

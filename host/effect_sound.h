@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/wave_file.h"
+#include "formats/wave_file.h"
 
 namespace host {
 

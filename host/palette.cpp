@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "formats/halftone.h"
 #include "host/gdi.h"
-#include "host/halftone.h"
 #include "host/palette_observer.h"
 #include "host/screen_context.h"
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/expand.h"
-#include "host/png_writer.h"
+#include "formats/expand.h"
+#include "formats/png_writer.h"
 
 namespace host {
 

@@ -4,11 +4,11 @@
 
 #include <strings.h>
 
+#include "formats/whole_number.h"
 #include "host/chosen.h"
 #include "host/host.h"
 #include "host/profile.h"
 #include "host/profile_store.h"
-#include "host/whole_number.h"
 
 namespace host {
 

@@ -9,9 +9,9 @@
 #include <optional>
 #include <sstream>
 
+#include "formats/whole_number.h"
 #include "host/mmsystem.h"
 #include "host/platform/data_file.h"
-#include "host/whole_number.h"
 #include "host/window.h"
 
 namespace host {

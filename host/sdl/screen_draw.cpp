@@ -14,7 +14,7 @@
 #include <chrono>
 #include <thread>
 
-#include "host/expand.h"
+#include "formats/expand.h"
 #include "host/sdl/dialog_window.h"
 #include "host/sdl/menu_bar.h"
 #include "host/sdl/note_overlay.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "formats/halftone.h"
 #include "gfx/MEMDC.h"
-#include "host/halftone.h"
 #include "host/screen_context.h"
 #include "host/window.h"
 #include "test_dib_fixtures.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "host/halftone.h"
+#include "formats/halftone.h"
 #include "render3d/DRAWPOLY.h"
 #include "render3d/MATH3D.h"
 #include "render3d_fixture.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "host/expand.h"
+#include "formats/expand.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "formats/whole_number.h"
 #include "host/host.h"
 #include "host/paths.h"
-#include "host/whole_number.h"
 
 namespace {
 

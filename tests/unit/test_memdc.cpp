@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "formats/halftone.h"
 #include "gfx/MEMDC.h"
-#include "host/halftone.h"
 #include "test_host_backend.h"
 
 namespace {

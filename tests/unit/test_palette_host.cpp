@@ -6,8 +6,8 @@
 #include <tuple>
 #include <vector>
 
+#include "formats/halftone.h"
 #include "host/gdi.h"
-#include "host/halftone.h"
 #include "host/screen_context.h"
 
 namespace {

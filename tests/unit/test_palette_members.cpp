@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "formats/halftone.h"
 #include "gfx/MEMDC.h"
-#include "host/halftone.h"
 #include "host/palette_observer.h"
 #include "host/screen_context.h"
 #include "host/window.h"

@@ -1,5 +1,5 @@
 // Reading and writing whole sprite-pack files.
-#include "gfx/zrk_file.h"
+#include "formats/zrk_file.h"
 
 #include "host/platform/data_file.h"
 #include "host/platform/new_file.h"

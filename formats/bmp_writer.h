@@ -1,6 +1,6 @@
 // Writing bitmap files of the two kinds the tools make: 4-bit with a colour
 // table (the About box banner) and 32-bit with alpha (the window icon). The
-// game's own 8-bit reader is gfx/bmp.h.
+// game's own 8-bit reader is formats/bmp.h.
 #pragma once
 
 #include <cstdint>

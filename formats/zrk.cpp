@@ -1,6 +1,6 @@
 // Walking a sprite pack held in memory: header, palette and components, each
 // checked against the bytes that are really there before anything is believed.
-#include "gfx/zrk.h"
+#include "formats/zrk.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // the palette every piece of art the game ships is drawn in.
 #pragma once
 
-#include "host/gdi.h"
+#include "formats/records.h"
 
 // Layout (every flags byte 0):
 //   0-9      static colours: black, dark red, dark green, olive, navy, purple,

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "host/gdi.h"
+#include "formats/records.h"
 
 // The 32-bit word for every index: ARGB8888 (in memory B, G, R, A, the byte
 // order of RGBQUAD), fully opaque.

@@ -1,7 +1,7 @@
 // The WAV reader: the RIFF chunks walked with every length checked against the
 // bytes there are, the format chunk checked field by field, and the sound's
 // rate and length held within bounds before anyone decodes it.
-#include "host/wave_file.h"
+#include "formats/wave_file.h"
 
 #include <algorithm>
 #include <cstring>

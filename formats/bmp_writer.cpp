@@ -1,5 +1,5 @@
 // Bitmap file writing: the headers, the colour table and the bottom-up rows.
-#include "gfx/bmp_writer.h"
+#include "formats/bmp_writer.h"
 
 #include <cstdio>
 

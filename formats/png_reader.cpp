@@ -1,7 +1,7 @@
 // PNG files read through libpng's simplified interface. Indexed files are read
 // with the file's own colour map, so that palettes and indices pass through
 // unchanged.
-#include "host/png_reader.h"
+#include "formats/png_reader.h"
 
 #include <png.h>
 

@@ -1,6 +1,6 @@
 // PNG output through libpng's simplified writer into a file opened here, so
 // that every write error, up to the file's close, fails the picture.
-#include "host/png_writer.h"
+#include "formats/png_writer.h"
 
 #include <png.h>
 

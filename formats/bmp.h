@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "host/gdi.h"
+#include "formats/records.h"
 
 constexpr size_t kBmpFileHeaderSize = 14;
 constexpr size_t kBmpColorTableOffset = kBmpFileHeaderSize + sizeof(BITMAPINFOHEADER);  // 54

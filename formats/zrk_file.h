@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gfx/zrk.h"
+#include "formats/zrk.h"
 
 enum class ZrkFileRead {
   Ok,

@@ -1,7 +1,8 @@
 // Turning 8-bit indices into 32-bit ARGB pixels through a colour table: the
 // inner loop of every present and of the screenshot writer.
-#include "host/expand.h"
+#include "formats/expand.h"
 
+#include <cstddef>
 #include <cstring>
 
 void BuildColorLookup(const RGBQUAD* table, uint32_t lookup[256]) {

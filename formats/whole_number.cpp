@@ -1,6 +1,6 @@
 // The one reading of whole numbers from the command line, the script and the
 // settings file.
-#include "host/whole_number.h"
+#include "formats/whole_number.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,5 +1,5 @@
-// The halftone palette's 256 colours, built once (layout in host/halftone.h).
-#include "host/halftone.h"
+// The halftone palette's 256 colours, built once (layout in formats/halftone.h).
+#include "formats/halftone.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Whole numbers read from text into 64 bits, with their range checked the same
-// way on every platform (a `long` is 32 bits in a browser and on Windows).
-// Internal to host/.
+// way on every platform (a `long` is 32 bits in a browser and on Windows): the
+// numbers of the command line, of scripts and of the settings file.
 #pragma once
 
 #include <cstdint>

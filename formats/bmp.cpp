@@ -1,6 +1,6 @@
 // Checking a bitmap file held in memory against the one kind the image reader
 // is made for, with a phrase for every kind it refuses.
-#include "gfx/bmp.h"
+#include "formats/bmp.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // Reading PNG files: palette indices with their palette kept exactly as
 // stored (the pack tool), or plain red, green, blue rows (the tests' pictures).
-// The one PNG reader of the tools and tests; host/png_writer.h writes them.
+// The one PNG reader of the tools and tests; formats/png_writer.h writes them.
 #pragma once
 
 #include <cstddef>
