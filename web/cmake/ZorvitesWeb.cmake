@@ -27,8 +27,9 @@ function(zorvites_web_library name)
                                            INTERFACE_LINK_LIBRARIES "${LIB_LIBS}")
 endfunction()
 zorvites_web_library(PkgConfig::PNG INCLUDES . LIBS libpng16.a libz.a)
-zorvites_web_library(PkgConfig::SDL2 INCLUDES SDL2 .
-                     LIBS libSDL2_ttf.a libSDL2_mixer.a libfreetype.a libSDL2.a libz.a)
+zorvites_web_library(PkgConfig::SDL2 INCLUDES SDL2 . LIBS libSDL2_mixer.a libSDL2.a libz.a)
+zorvites_web_library(PkgConfig::SDL2_TTF INCLUDES SDL2 .
+                     LIBS libSDL2_ttf.a libfreetype.a libSDL2.a libz.a)
 zorvites_web_library(PkgConfig::IMGUI INCLUDES imgui imgui/backends LIBS libimgui.a)
 
 # The page's own folder for the game's data: the data directory the program
