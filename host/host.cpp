@@ -1,17 +1,13 @@
 // Start-up and shut-down of the host: the choice of backend, the data and
-// settings directories, the state writer, the invariant check and the recording
-// of effects.
+// settings directories, the state writer and the invariant check.
 #include "host/host.h"
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <utility>
 #include <vector>
 
 #include "host/backend.h"
 #include "host/game_speed.h"
-#include "host/null/backend_null.h"
 #include "host/output_paths.h"
 #include "host/paths.h"
 #include "host/profile_session.h"
@@ -20,32 +16,6 @@
 
 namespace host {
 namespace {
-
-// Stands in until HostStart has chosen a backend (and after HostFinish): the
-// null backend with a real clock, and boxes told on stderr.
-class NoBackend : public NullBackend {
- public:
-  DWORD Milliseconds() override {
-    auto elapsed = std::chrono::steady_clock::now() - start_;
-    return static_cast<DWORD>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
-  }
-  int64_t Seconds() override { return static_cast<int64_t>(std::time(nullptr)); }
-  void ShowMessageBox(const char* text, const char* caption, UINT) override {
-    std::fprintf(stderr, "%s: %s\n", caption, text);
-  }
-
- private:
-  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-};
-
-// Deliberately never destroyed: HostFinish ends the backend on the game's
-// thread, and an exit() from another thread (a library giving up on a lost
-// display) must not tear it down under the threads still using it.
-std::unique_ptr<Backend>& Installed() {
-  static auto* backend = new std::unique_ptr<Backend>();
-  return *backend;
-}
 
 // Why the run may not write the outputs it was asked for, or empty.
 std::string RunOutputClash(const HostOptions& options) {
@@ -69,14 +39,6 @@ STATE_WRITER gStateWriter = nullptr;
 INVARIANT_CHECK gInvariantCheck = nullptr;
 
 }  // namespace
-
-Backend& ActiveBackend() {
-  static NoBackend none;
-  Backend* backend = Installed().get();
-  return backend ? *backend : none;
-}
-
-void SetActiveBackend(std::unique_ptr<Backend> backend) { Installed() = std::move(backend); }
 
 STATE_WRITER StateWriter() { return gStateWriter; }
 
@@ -137,7 +99,3 @@ void HostSetWindowBackend(WINDOW_BACKEND_MAKER maker) { host::gWindowBackend = m
 void HostSetStateWriter(STATE_WRITER writer) { host::gStateWriter = writer; }
 
 void HostSetInvariantCheck(INVARIANT_CHECK check) { host::gInvariantCheck = check; }
-
-void HostRecordEvent(const char* kind, const std::string& details) {
-  host::ActiveBackend().RecordEvent(kind, details);
-}

@@ -37,13 +37,6 @@ zorvites_web_library(PkgConfig::IMGUI INCLUDES imgui imgui/backends LIBS libimgu
 set(ZORVITES_INSTALL_DATADIR /usr/share/zorvites)
 set(ZORVITES_RELATIVE_DATADIR ../share/zorvites)
 
-# What the browser does where the desktop differs, each in host/web/: every one
-# implements a header the desktop's file implements too, with state of its own.
-set(ZORVITES_SDL_PLATFORM_SOURCES
-  host/web/beeper.cpp
-  host/web/message_box.cpp
-  host/web/synth_engine.cpp)
-
 # Link options both programs share.
 set(ZORVITES_WEB_LINK_OPTIONS
   -sEXIT_RUNTIME=1
