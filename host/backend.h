@@ -134,7 +134,7 @@ class Backend {
   }
 
   // An effect worth reporting: the window's and the scripted backend hand it
-  // to their RunOutputs (host/run_outputs.h) for --events-out, with their tick.
+  // to their RunOutputs (host/outputs/run_outputs.h) for --events-out, with their tick.
   virtual void RecordEvent(const char* kind, const std::string& details) {
     (void)kind;
     (void)details;
@@ -146,7 +146,7 @@ class Backend {
 Backend& ActiveBackend();
 void SetActiveBackend(std::unique_ptr<Backend> backend);
 
-// Reads and checks the script and opens the run's outputs (host/run_outputs.h);
+// Reads and checks the script and opens the run's outputs (host/outputs/run_outputs.h);
 // on a bad line prints `script:LINE: reason`, on an output that cannot be made
 // the file's name and why, and returns null.
 std::unique_ptr<Backend> MakeHeadlessBackend(const HostOptions& options);
@@ -158,9 +158,9 @@ LRESULT SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam);
 // Thread-safe: audio callbacks post their notifications with it.
 void PostToQueue(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The state writer given by the program (host/host.cpp).
+// The state writer given by the program (host/outputs/game_hooks.cpp).
 STATE_WRITER StateWriter();
-// The invariant check given by the program (host/host.cpp); may be null.
+// The invariant check given by the program (host/outputs/game_hooks.cpp); may be null.
 INVARIANT_CHECK InvariantCheck();
 
 }  // namespace host

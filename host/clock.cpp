@@ -2,7 +2,7 @@
 // from the backend (virtual in scripted runs).
 #include "host/backend.h"
 #include "host/mmsystem.h"
-#include "host/recorder.h"
+#include "host/outputs/recorder.h"
 
 // The program's own reads: the host's code takes the backend's clocks directly.
 DWORD timeGetTime() { return host::ActiveBackend().Milliseconds(); }

@@ -1,5 +1,5 @@
 // Start-up and shut-down of the host: the choice of backend, the data and
-// settings directories, the state writer and the invariant check.
+// settings directories, the recording.
 #include "host/host.h"
 
 #include <cstdio>
@@ -8,11 +8,11 @@
 
 #include "host/backend.h"
 #include "host/game_speed.h"
-#include "host/output_paths.h"
+#include "host/outputs/output_paths.h"
+#include "host/outputs/recorder.h"
 #include "host/paths.h"
 #include "host/profile_session.h"
 #include "host/profile_store.h"
-#include "host/recorder.h"
 
 namespace host {
 namespace {
@@ -35,15 +35,8 @@ std::string RunOutputClash(const HostOptions& options) {
 }
 
 WINDOW_BACKEND_MAKER gWindowBackend = nullptr;
-STATE_WRITER gStateWriter = nullptr;
-INVARIANT_CHECK gInvariantCheck = nullptr;
 
 }  // namespace
-
-STATE_WRITER StateWriter() { return gStateWriter; }
-
-INVARIANT_CHECK InvariantCheck() { return gInvariantCheck; }
-
 }  // namespace host
 
 int HostStart(const HostOptions& options) {
@@ -95,7 +88,3 @@ int HostFinish(int exitCode) {
 }
 
 void HostSetWindowBackend(WINDOW_BACKEND_MAKER maker) { host::gWindowBackend = maker; }
-
-void HostSetStateWriter(STATE_WRITER writer) { host::gStateWriter = writer; }
-
-void HostSetInvariantCheck(INVARIANT_CHECK check) { host::gInvariantCheck = check; }

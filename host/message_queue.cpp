@@ -8,8 +8,8 @@
 #include "host/backend.h"
 #include "host/mci.h"
 #include "host/messages.h"
+#include "host/outputs/recorder.h"
 #include "host/profile_session.h"
-#include "host/recorder.h"
 
 namespace host {
 namespace {

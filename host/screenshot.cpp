@@ -14,9 +14,9 @@
 #include <system_error>
 
 #include "host/host.h"
+#include "host/outputs/surface_png.h"
 #include "host/platform/data_file.h"
 #include "host/screenshot_paths.h"
-#include "host/surface_png.h"
 
 namespace host {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/gdi.h"
-#include "host/surface_copy.h"
+#include "host/outputs/surface_copy.h"
 
 namespace host {
 

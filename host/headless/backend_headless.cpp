@@ -9,9 +9,9 @@
 #include "host/backend.h"
 #include "host/game_speed.h"
 #include "host/headless/script.h"
-#include "host/recorder.h"
-#include "host/run_outputs.h"
-#include "host/surface_copy.h"
+#include "host/outputs/recorder.h"
+#include "host/outputs/run_outputs.h"
+#include "host/outputs/surface_copy.h"
 #include "host/window.h"
 
 namespace host {

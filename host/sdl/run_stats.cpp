@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "host/output_file.h"
+#include "host/outputs/output_file.h"
 #include "host/platform/process_times.h"
 
 namespace host::sdl {

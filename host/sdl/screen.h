@@ -31,10 +31,10 @@
 #include <vector>
 
 #include "host/backend.h"
+#include "host/outputs/surface_copy.h"
 #include "host/sdl/dialog_window.h"
 #include "host/sdl/imgui_layer.h"
 #include "host/sdl/sharp_scaler.h"
-#include "host/surface_copy.h"
 #include "host/view_fit.h"
 
 struct SDL_Window;

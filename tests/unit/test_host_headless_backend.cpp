@@ -11,8 +11,8 @@
 
 #include "host/backend.h"
 #include "host/mmsystem.h"
+#include "host/outputs/state_file.h"
 #include "host/profile.h"
-#include "host/state_file.h"
 #include "host/window.h"
 #include "temp_file.h"
 

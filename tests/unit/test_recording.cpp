@@ -11,7 +11,7 @@
 #include "host/game_speed.h"
 #include "host/headless/script.h"
 #include "host/mmsystem.h"
-#include "host/recorder.h"
+#include "host/outputs/recorder.h"
 #include "host/window.h"
 #include "temp_file.h"
 #include "test_host_backend.h"

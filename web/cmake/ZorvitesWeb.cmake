@@ -61,7 +61,6 @@ function(zorvites_web_page target)
     list(APPEND preload "SHELL:--preload-file ${font}@${font}")
   endforeach()
   file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${ZORVITES_WEB_DATA}/*)
-  target_sources(${target} PRIVATE host/web/state_hook.cpp)
   target_link_options(${target} PRIVATE ${ZORVITES_WEB_LINK_OPTIONS} ${preload}
     -sENVIRONMENT=web,worker
     -sPROXY_TO_PTHREAD=1

@@ -1,8 +1,8 @@
 // Lays out the game's state as JSON with one top-level member per line.
-#include "host/state_file.h"
+#include "host/outputs/state_file.h"
 
 #include "host/backend.h"
-#include "host/output_file.h"
+#include "host/outputs/output_file.h"
 
 namespace host {
 

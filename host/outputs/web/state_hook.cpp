@@ -5,8 +5,8 @@
 #include <string>
 
 #include "host/backend.h"
-#include "host/recorder.h"
-#include "host/state_file.h"
+#include "host/outputs/recorder.h"
+#include "host/outputs/state_file.h"
 
 // Returns the state document of the game as it runs. Called from the page's
 // thread while the game's thread plays on: a test hook, read between ticks,

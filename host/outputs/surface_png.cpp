@@ -1,6 +1,6 @@
 // A surface expanded through its colour table into RGB rows, then written by
 // the PNG writer.
-#include "host/surface_png.h"
+#include "host/outputs/surface_png.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Recorded games: the tick count the frame loop reports, and the
 // script lines of the inputs, each with the tick a replay must dispatch it before.
-#include "host/recorder.h"
+#include "host/outputs/recorder.h"
 
 #include <cstdio>
 #include <string>
@@ -8,7 +8,7 @@
 
 #include "host/backend.h"
 #include "host/mmsystem.h"
-#include "host/output_file.h"
+#include "host/outputs/output_file.h"
 #include "host/platform/offer_file.h"
 #include "host/window.h"
 

@@ -1,5 +1,5 @@
 // The events file's line, the same for the scripted runner and the window.
-#include "host/event_line.h"
+#include "host/outputs/event_line.h"
 
 namespace host {
 

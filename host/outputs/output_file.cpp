@@ -1,5 +1,5 @@
 // Writing the run's output files with every error caught, the close included.
-#include "host/output_file.h"
+#include "host/outputs/output_file.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,5 +1,5 @@
 // Copying a surface row by row, or at once when its rows are packed.
-#include "host/surface_copy.h"
+#include "host/outputs/surface_copy.h"
 
 #include <cstddef>
 #include <cstring>

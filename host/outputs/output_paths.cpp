@@ -1,5 +1,5 @@
 // Telling whether two names are one file, before either is written.
-#include "host/output_paths.h"
+#include "host/outputs/output_paths.h"
 
 #include <climits>
 #include <cstdlib>

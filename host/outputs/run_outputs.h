@@ -7,8 +7,8 @@
 #include <string>
 
 #include "host/host.h"
-#include "host/output_file.h"
-#include "host/surface_copy.h"
+#include "host/outputs/output_file.h"
+#include "host/outputs/surface_copy.h"
 
 namespace host {
 

@@ -1,11 +1,11 @@
 // The run's outputs, written the one way for every backend.
-#include "host/run_outputs.h"
+#include "host/outputs/run_outputs.h"
 
 #include <cstdio>
 
-#include "host/event_line.h"
-#include "host/state_file.h"
-#include "host/surface_png.h"
+#include "host/outputs/event_line.h"
+#include "host/outputs/state_file.h"
+#include "host/outputs/surface_png.h"
 
 namespace host {
 
