@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "host/backend.h"
+#include "host/data/data_dir.h"
 #include "host/game_speed.h"
 #include "host/outputs/output_paths.h"
 #include "host/outputs/recorder.h"
-#include "host/paths.h"
 #include "host/profile_session.h"
 #include "host/profile_store.h"
+#include "host/settings/config_dir.h"
+#include "host/window.h"
 
 namespace host {
 namespace {
@@ -72,7 +74,8 @@ int HostStart(const HostOptions& options) {
     return 2;
   }
 
-  host::EnterDataDir(run.DataDir);
+  std::string noData = host::EnterDataDir(run.DataDir);
+  if (!noData.empty()) MessageBoxA(nullptr, noData.c_str(), "Zorvites", MB_OK | MB_ICONEXCLAMATION);
   return 0;
 }
 

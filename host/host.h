@@ -41,10 +41,10 @@ struct HostOptions {
 // (--help, --version or a bad option) with *exitCode set.
 bool HostParseCommandLine(int argc, char** argv, HostOptions* options, int* exitCode);
 
-// Starts the backend the options name, finds and enters the data directory and
-// settles the settings directory. Returns 0, or the exit status to end with
-// (2 for a bad script or an output that cannot be made, with the reason
-// already on stderr).
+// Starts the backend the options name, finds and enters the data directory (a
+// box tells the player when none holds the game's data) and settles the
+// settings directory. Returns 0, or the exit status to end with (2 for a bad
+// script or an output that cannot be made, with the reason already on stderr).
 int HostStart(const HostOptions& options);
 
 // Writes what a scripted run reports, shuts the backend down and returns the

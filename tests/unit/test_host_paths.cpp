@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "formats/whole_number.h"
+#include "host/data/data_dir.h"
 #include "host/host.h"
-#include "host/paths.h"
+#include "host/settings/config_dir.h"
 
 namespace {
 

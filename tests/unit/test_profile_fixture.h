@@ -16,11 +16,11 @@
 #include <iterator>
 #include <string>
 
-#include "host/paths.h"
 #include "host/profile.h"
 #include "host/profile_lock.h"
 #include "host/profile_session.h"
 #include "host/profile_store.h"
+#include "host/settings/config_dir.h"
 #include "test_host_backend.h"
 
 namespace testing_profile {

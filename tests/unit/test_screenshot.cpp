@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "headless/golden_image.h"
-#include "host/paths.h"
 #include "host/screenshot.h"
+#include "host/settings/config_dir.h"
 
 namespace {
 

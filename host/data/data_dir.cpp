@@ -1,6 +1,5 @@
-// The data and settings directories, and data file names matched without
-// regard to case.
-#include "host/paths.h"
+// The data directory, and data file names matched without regard to case.
+#include "host/data/data_dir.h"
 
 #include <dirent.h>
 #include <strings.h>
@@ -16,7 +15,6 @@
 
 #include "host/host.h"
 #include "host/platform/program_path.h"
-#include "host/window.h"
 
 namespace host {
 namespace {
@@ -25,7 +23,6 @@ namespace {
 const char* const kMarkerPack = "Misc.zrk";
 
 std::string gDataDir;
-std::string gConfigDir;
 bool gDataFilesMissing = false;  // start-up told the player the data folder lacks the game's files
 
 std::string WorkingDirectory() {
@@ -107,7 +104,8 @@ std::string WhyNot(const std::string& path) {
   return "cannot be entered";
 }
 
-void ReportNoDataDir(const std::vector<Candidate>& candidates, const std::string& goneOnIn) {
+// What the player is told when no candidate holds the packs.
+std::string NoDataDirText(const std::vector<Candidate>& candidates, const std::string& goneOnIn) {
   std::string text = "The game's data files (";
   text += kMarkerPack;
   text += " and the rest) were not found. Places looked in:\n";
@@ -117,7 +115,7 @@ void ReportNoDataDir(const std::vector<Candidate>& candidates, const std::string
   text += "The game goes on in " + goneOnIn +
           " without them. Name the data folder with --data-dir DIR or the environment "
           "variable ZORVITES_DATA.";
-  MessageBoxA(nullptr, text.c_str(), "Zorvites", MB_OK | MB_ICONEXCLAMATION);
+  return text;
 }
 
 // The path with backslashes as '/' and every missing part matched without regard to case.
@@ -175,14 +173,14 @@ std::string FindEntryNoCase(const std::string& directory, const std::string& nam
   return found;
 }
 
-void EnterDataDir(const std::string& dataDirOption) {
+std::string EnterDataDir(const std::string& dataDirOption) {
   std::vector<Candidate> candidates = DataCandidates(dataDirOption);
   gDataFilesMissing = false;
   for (const Candidate& candidate : candidates) {
     if (!IsDirectory(candidate.Path) || !HoldsPacks(candidate.Path)) continue;
     if (!Enter(candidate.Path)) continue;
     gDataDir = WorkingDirectory();
-    return;
+    return "";
   }
   // A folder the user named is where the game goes on, so that whatever it does
   // hold is found; otherwise (or when it cannot be entered) the working directory.
@@ -190,34 +188,16 @@ void EnterDataDir(const std::string& dataDirOption) {
   if (first.Named && IsDirectory(first.Path)) Enter(first.Path);
   gDataDir = WorkingDirectory();
   gDataFilesMissing = true;
-  ReportNoDataDir(candidates, gDataDir);
+  return NoDataDirText(candidates, gDataDir);
 }
 
 bool DataFilesReportedMissing() { return gDataFilesMissing; }
-
-void SettleConfigDir(const std::string& configDirOption) {
-  if (!configDirOption.empty()) {
-    gConfigDir = configDirOption;
-    return;
-  }
-  std::string base = Getenv("XDG_CONFIG_HOME");
-  if (base.empty() || base[0] != '/') {
-    std::string home = Getenv("HOME");
-    base = (home.empty() ? WorkingDirectory() : home) + "/.config";
-  }
-  gConfigDir = base + "/zorvites";
-}
 
 }  // namespace host
 
 const std::string& HostDataDir() {
   if (host::gDataDir.empty()) host::gDataDir = host::WorkingDirectory();
   return host::gDataDir;
-}
-
-const std::string& HostConfigDir() {
-  if (host::gConfigDir.empty()) host::SettleConfigDir("");
-  return host::gConfigDir;
 }
 
 std::string HostResolveDataPath(const char* name) {

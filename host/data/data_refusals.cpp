@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
+#include "host/data/data_dir.h"
 #include "host/host.h"
-#include "host/paths.h"
 #include "host/platform/data_file.h"
 
 namespace {
