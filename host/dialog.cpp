@@ -12,8 +12,8 @@
 
 #include "host/backend.h"
 #include "host/dialog_stack.h"
+#include "host/notices.h"
 #include "host/outputs/recorder.h"
-#include "host/profile_session.h"
 #include "host/window.h"
 
 namespace host {

@@ -6,10 +6,10 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "host/chosen.h"
 #include "host/host.h"
 #include "host/profile.h"
-#include "host/profile_store.h"
+#include "host/settings/chosen.h"
+#include "host/settings/profile_store.h"
 #include "host/window.h"
 
 namespace host {

@@ -9,11 +9,11 @@
 #include "host/backend.h"
 #include "host/data/data_dir.h"
 #include "host/game_speed.h"
+#include "host/notices.h"
 #include "host/outputs/output_paths.h"
 #include "host/outputs/recorder.h"
-#include "host/profile_session.h"
-#include "host/profile_store.h"
 #include "host/settings/config_dir.h"
+#include "host/settings/profile_store.h"
 #include "host/window.h"
 
 namespace host {

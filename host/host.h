@@ -12,7 +12,7 @@
 #include "host/view_fit.h"
 
 // What the command line asked for. An option not given is empty; one that the
-// settings file also keeps then reads as the file says (host/chosen.h): the
+// settings file also keeps then reads as the file says (host/settings/chosen.h): the
 // command line's choice holds for one run and is never written to the file.
 struct HostOptions {
   bool Headless = false;

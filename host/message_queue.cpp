@@ -8,8 +8,8 @@
 #include "host/backend.h"
 #include "host/mci.h"
 #include "host/messages.h"
+#include "host/notices.h"
 #include "host/outputs/recorder.h"
-#include "host/profile_session.h"
 
 namespace host {
 namespace {

@@ -1,11 +1,14 @@
 // What the program tells the player or the system outside its window: message
-// boxes, beeps, the screen-saver switch and the launch of settings tools.
-// A failure already told in the run is not told again.
+// boxes (a failed save of the settings among them), beeps, the screen-saver
+// switch and the launch of settings tools. A failure already told in the run is
+// not told again.
 #include "host/notices.h"
+
+#include <string>
 
 #include "host/backend.h"
 #include "host/profile.h"
-#include "host/profile_session.h"
+#include "host/settings/profile_session.h"
 #include "host/settings_tools.h"
 #include "host/window.h"
 
@@ -15,6 +18,12 @@ namespace {
 bool gQuiet = false;  // the next beep and box repeat a failure told before
 
 }  // namespace
+
+void EndProfileStretch() {
+  std::string notice = SaveProfileStretch();
+  if (notice.empty()) return;
+  MessageBoxA(nullptr, notice.c_str(), "Zorvites", MB_OK | MB_ICONEXCLAMATION);
+}
 
 void QuietNextReport() { gQuiet = true; }
 

@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 
-#include "host/chosen.h"
 #include "host/mci.h"
+#include "host/notices.h"
 #include "host/platform/data_file.h"
 #include "host/profile.h"
-#include "host/profile_session.h"
-#include "host/profile_store.h"
+#include "host/settings/chosen.h"
+#include "host/settings/profile_store.h"
 
 namespace host {
 namespace {

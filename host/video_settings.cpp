@@ -5,10 +5,10 @@
 #include <strings.h>
 
 #include "formats/whole_number.h"
-#include "host/chosen.h"
 #include "host/host.h"
 #include "host/profile.h"
-#include "host/profile_store.h"
+#include "host/settings/chosen.h"
+#include "host/settings/profile_store.h"
 
 namespace host {
 

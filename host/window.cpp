@@ -12,8 +12,8 @@
 #include "host/dialog_stack.h"
 #include "host/mci.h"
 #include "host/message_queue.h"
+#include "host/notices.h"
 #include "host/outputs/recorder.h"
-#include "host/profile_session.h"
 #include "host/resource.h"
 #include "host/screen_context.h"
 

@@ -9,7 +9,7 @@
 #include <deque>
 
 #include "host/mmsystem.h"
-#include "host/profile_session.h"
+#include "host/notices.h"
 #include "host/sdl/clock.h"
 #include "host/sdl/held_keys.h"
 #include "host/sdl/screen.h"

@@ -16,11 +16,12 @@
 #include <iterator>
 #include <string>
 
+#include "host/notices.h"
 #include "host/profile.h"
-#include "host/profile_lock.h"
-#include "host/profile_session.h"
-#include "host/profile_store.h"
 #include "host/settings/config_dir.h"
+#include "host/settings/profile_lock.h"
+#include "host/settings/profile_session.h"
+#include "host/settings/profile_store.h"
 #include "test_host_backend.h"
 
 namespace testing_profile {

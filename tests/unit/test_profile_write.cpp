@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "host/profile_text.h"
+#include "host/settings/profile_text.h"
 #include "test_profile_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // The settings file itself cannot carry the lock, since every save replaces it
 // by a rename: a copy waiting on the old file would get a lock nobody heeds.
 // In a browser flock() succeeds without locking anything.
-#include "host/profile_lock.h"
+#include "host/settings/profile_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "host/profile_store.h"
+#include "host/settings/profile_store.h"
 
 namespace host {
 namespace {

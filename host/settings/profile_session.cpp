@@ -1,12 +1,11 @@
 // The stretches of the settings service: the files a stretch has locked and
 // read, their changes, and the one replacement of each at the stretch's end.
-#include "host/profile_session.h"
+#include "host/settings/profile_session.h"
 
 #include <cstring>
 #include <list>
 
-#include "host/profile_lock.h"
-#include "host/window.h"
+#include "host/settings/profile_lock.h"
 
 namespace host {
 namespace {
@@ -48,9 +47,9 @@ void NoteSaveFailure(const std::string& file, const std::string& reason) {
                    "may not be kept.";
 }
 
-void EndProfileStretch() {
+std::string SaveProfileStretch() {
   Stretch& stretch = TheStretch();
-  if (stretch.Files.empty() && stretch.Notice.empty()) return;
+  if (stretch.Files.empty() && stretch.Notice.empty()) return "";
   std::list<StretchFile> files;
   files.swap(stretch.Files);
   for (StretchFile& file : files) {
@@ -61,10 +60,9 @@ void EndProfileStretch() {
     }
     UnlockProfile(file.Lock);
   }
-  if (stretch.Notice.empty()) return;
   std::string notice;
   notice.swap(stretch.Notice);
-  MessageBoxA(nullptr, notice.c_str(), "Zorvites", MB_OK | MB_ICONEXCLAMATION);
+  return notice;
 }
 
 void ResetProfileWriteNotice() {

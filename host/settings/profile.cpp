@@ -1,6 +1,6 @@
 // The settings-file service: values read with profile semantics, and changes
 // kept until the game's thread next waits, then saved with one atomic
-// replacement (host/profile_session.h); a failed save is told to the player
+// replacement (host/settings/profile_session.h); a failed save is told to the player
 // once per run. Main thread only.
 #include "host/profile.h"
 
@@ -8,9 +8,9 @@
 #include <string>
 
 #include "host/host.h"
-#include "host/profile_session.h"
-#include "host/profile_store.h"
-#include "host/profile_text.h"
+#include "host/settings/profile_session.h"
+#include "host/settings/profile_store.h"
+#include "host/settings/profile_text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The text of a settings file: `[Section]` lines, `key=value` lines, comments
 // and blank lines, each ended by LF, CRLF or a lone CR; NUL bytes count as
 // blanks. Values are found and changed in a string, and every byte of the text
-// that is not changed is kept. Pure functions. Internal to host/.
+// that is not changed is kept. Pure functions. Internal to host/settings/.
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
 // Reading and changing the text of a settings file line by line, keeping every
 // byte that is not changed.
-#include "host/profile_text.h"
+#include "host/settings/profile_text.h"
 
 #include <vector>
 

@@ -1,6 +1,5 @@
 // The settings file on disk: where a name lives, reading it whole, and
 // replacing it atomically so that a crash leaves the old file or the new one.
-// Internal to host/.
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
 // The lock every copy of the game takes on a settings file while it reads and
 // changes it, so that two copies never write over each other's changes.
-// Internal to host/.
+// Internal to host/settings/.
 #pragma once
 
 #include <string>

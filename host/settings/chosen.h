@@ -1,6 +1,5 @@
 // How a run's setting is chosen: the choice made for this run alone (on the
 // command line, or in the environment) wins, else the settings file's value.
-// Internal to host/.
 #pragma once
 
 #include <optional>

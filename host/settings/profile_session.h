@@ -1,11 +1,11 @@
 // A stretch of the settings service: from the first settings call after the
 // game's thread last waited to its next wait. A stretch reads each settings
-// file once, under its lock, and writes it back once. Internal to host/.
+// file once, under its lock, and writes it back once.
 #pragma once
 
 #include <string>
 
-#include "host/profile_store.h"
+#include "host/settings/profile_store.h"
 
 namespace host {
 
@@ -30,15 +30,14 @@ StretchFile& FileInStretch(const std::string& path);
 // follow "FILE: "). The player is told after the stretch, once in a run.
 void NoteSaveFailure(const std::string& file, const std::string& reason);
 
-// Ends the stretch. Called whenever the game's thread is about to wait or to
-// hand control away: the message pump, a message box, a dialog's loop, the
-// program's end, and the host's own long work (opening the window, loading the
-// sound font). Each file the stretch changed is written with one atomic
-// replacement, every lock is released, and only then is a failure told. A
-// failed write leaves the file as it was and drops the changes: the next
-// stretch reads the file again. Does nothing when no stretch is open.
-// The game's thread only.
-void EndProfileStretch();
+// Ends the stretch: each file the stretch changed is written with one atomic
+// replacement, every lock is released, and the failure the player is to be
+// told now (once in a run) is returned; empty when there is none. A failed
+// write leaves the file as it was and drops the changes: the next stretch
+// reads the file again. Does nothing when no stretch is open. The wait points
+// of the game's thread call EndProfileStretch (host/notices.h), which
+// tells what this returns. The game's thread only.
+std::string SaveProfileStretch();
 
 // The next failed save shows its message box again (for tests).
 void ResetProfileWriteNotice();

@@ -1,6 +1,6 @@
 // The settings file on disk: names turned into paths, whole-file reads, and
 // atomic replacement through a flushed temporary file and a rename.
-#include "host/profile_store.h"
+#include "host/settings/profile_store.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
