@@ -40,7 +40,7 @@ struct DialogControl {
   int Handle = 0;                  // the HWND of the control is &this record
 };
 
-// An open modal dialog. Common code (host/dialog.cpp) owns the rules; the
+// An open modal dialog. Common code (host/services/dialog.cpp) owns the rules; the
 // backend shows it and turns the player's actions into the calls below.
 struct DialogRun {
   const DIALOG_TEMPLATE* Template = nullptr;
@@ -151,7 +151,7 @@ void SetActiveBackend(std::unique_ptr<Backend> backend);
 // the file's name and why, and returns null.
 std::unique_ptr<Backend> MakeHeadlessBackend(const HostOptions& options);
 
-// The main window and its queue (host/window.cpp).
+// The main window and its queue (host/services/window.cpp).
 HWND MainWindow();
 // Sends a message straight to the main window's procedure.
 LRESULT SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam);

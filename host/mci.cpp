@@ -18,7 +18,8 @@
 #include "host/backend.h"
 #include "host/midi_file.h"
 #include "host/mmsystem.h"
-#include "host/notices.h"
+#include "host/services/message_queue.h"
+#include "host/services/notices.h"
 #include "host/song_cache.h"
 
 namespace host {
@@ -388,6 +389,9 @@ UINT midiOutGetNumDevs() { return host::ActiveBackend().MidiAvailable() ? 1 : 0;
 // A failure is recorded every time; one the player was told of already is
 // marked so that its report is left out.
 MCIERROR mciSendCommandA(MCIDEVICEID device, UINT message, uintptr_t flags, void* params) {
+  // No play begins but through a command: from now on the queue's polls end by
+  // the clock a play nobody hears.
+  host::SetQueuePoll(host::PollSequencer);
   HostRecordEvent("mci", host::Describe(message, params));
   host::EndQuietReport();
   host::Settle();

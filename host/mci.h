@@ -43,7 +43,8 @@ std::string MciErrorMessage(DWORD error);
 void MusicPlayedToEnd(uint64_t playId);
 
 // Ends a play that the backend does not time once the clock has passed the
-// song's end. Called by the message queue whenever it is polled empty.
+// song's end. The message queue's poll (host/services/message_queue.h) from the
+// sequencer's first command on: it makes it whenever it is polled empty.
 void PollSequencer();
 
 // Stops every play and forgets every open device, every song kept and the

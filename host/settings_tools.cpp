@@ -1,5 +1,6 @@
 // The table of desktop programs that stand in for the game's settings tools,
-// their search on PATH, and the launch that starts one or tells there is none.
+// their search on PATH, and the launch (WinExec) that starts one or tells there
+// is none.
 #include "host/settings_tools.h"
 
 #include <strings.h>
@@ -10,6 +11,7 @@
 #include <cstring>
 
 #include "host/backend.h"
+#include "host/profile.h"
 #include "host/window.h"
 
 namespace host {
@@ -169,3 +171,12 @@ UINT StartSettingsTool(const std::string& command) {
 }
 
 }  // namespace host
+
+// The launch is recorded, then the desktop's own program for the tool is
+// started, or a box says that there is none (a value above 31 means success).
+UINT WinExec(const char* cmdLine, UINT cmdShow) {
+  (void)cmdShow;
+  std::string command = cmdLine ? cmdLine : "";
+  HostRecordEvent("launch", command);
+  return host::StartSettingsTool(command);
+}

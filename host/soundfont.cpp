@@ -9,9 +9,9 @@
 #include <string>
 
 #include "host/mci.h"
-#include "host/notices.h"
 #include "host/platform/data_file.h"
 #include "host/profile.h"
+#include "host/services/notices.h"
 #include "host/settings/chosen.h"
 #include "host/settings/profile_store.h"
 

@@ -35,7 +35,7 @@ void NoteSaveFailure(const std::string& file, const std::string& reason);
 // told now (once in a run) is returned; empty when there is none. A failed
 // write leaves the file as it was and drops the changes: the next stretch
 // reads the file again. Does nothing when no stretch is open. The wait points
-// of the game's thread call EndProfileStretch (host/notices.h), which
+// of the game's thread call EndProfileStretch (host/services/notices.h), which
 // tells what this returns. The game's thread only.
 std::string SaveProfileStretch();
 

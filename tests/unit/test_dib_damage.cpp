@@ -12,7 +12,7 @@
 
 #include "formats/halftone.h"
 #include "gfx/MEMDC.h"
-#include "host/screen_context.h"
+#include "host/services/screen_context.h"
 #include "host/window.h"
 #include "test_dib_fixtures.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "host/mci.h"
-#include "host/message_queue.h"
+#include "host/services/message_queue.h"
 #include "host/window.h"
 #include "midi_writer.h"
 #include "unit/test_host_backend.h"

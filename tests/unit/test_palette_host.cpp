@@ -8,7 +8,7 @@
 
 #include "formats/halftone.h"
 #include "host/gdi.h"
-#include "host/screen_context.h"
+#include "host/services/screen_context.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "formats/halftone.h"
 #include "gfx/MEMDC.h"
-#include "host/palette_observer.h"
-#include "host/screen_context.h"
+#include "host/services/palette_observer.h"
+#include "host/services/screen_context.h"
 #include "host/window.h"
 
 namespace {

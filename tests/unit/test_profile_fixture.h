@@ -16,8 +16,8 @@
 #include <iterator>
 #include <string>
 
-#include "host/notices.h"
 #include "host/profile.h"
+#include "host/services/notices.h"
 #include "host/settings/config_dir.h"
 #include "host/settings/profile_lock.h"
 #include "host/settings/profile_session.h"

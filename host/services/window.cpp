@@ -9,13 +9,12 @@
 #include <vector>
 
 #include "host/backend.h"
-#include "host/dialog_stack.h"
-#include "host/mci.h"
-#include "host/message_queue.h"
-#include "host/notices.h"
 #include "host/outputs/recorder.h"
 #include "host/resource.h"
-#include "host/screen_context.h"
+#include "host/services/dialog_stack.h"
+#include "host/services/message_queue.h"
+#include "host/services/notices.h"
+#include "host/services/screen_context.h"
 
 namespace host {
 namespace {
@@ -170,7 +169,7 @@ BOOL WaitMessage() {
   host::Backend& backend = host::ActiveBackend();
   while (host::QueueIdle() && host::MainWindow()) {
     backend.PumpInput();
-    host::PollSequencer();
+    host::PollQueue();
     host::EndProfileStretch();
     if (!host::QueueIdle()) break;
     backend.IdleUntil(backend.Milliseconds() + 1);

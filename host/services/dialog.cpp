@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "host/backend.h"
-#include "host/dialog_stack.h"
-#include "host/notices.h"
 #include "host/outputs/recorder.h"
+#include "host/services/dialog_stack.h"
+#include "host/services/notices.h"
 #include "host/window.h"
 
 namespace host {

@@ -1,5 +1,5 @@
 // The dialogs open at the moment, as the window services see them: focus,
-// parents and messages sent to a dialog or one of its controls. Internal to host/.
+// parents and messages sent to a dialog or one of its controls. Internal to host/services/.
 #pragma once
 
 #include "host/types.h"

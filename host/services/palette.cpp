@@ -9,8 +9,8 @@
 
 #include "formats/halftone.h"
 #include "host/gdi.h"
-#include "host/palette_observer.h"
-#include "host/screen_context.h"
+#include "host/services/palette_observer.h"
+#include "host/services/screen_context.h"
 
 namespace {
 

@@ -1,15 +1,14 @@
 // The message queue of the main thread: posting (from any thread), polling,
-// the quit message and the idle wait. Delivery to windows is host/window.cpp's.
-#include "host/message_queue.h"
+// the quit message and the idle wait. Delivery to windows is host/services/window.cpp's.
+#include "host/services/message_queue.h"
 
 #include <deque>
 #include <mutex>
 
 #include "host/backend.h"
-#include "host/mci.h"
 #include "host/messages.h"
-#include "host/notices.h"
 #include "host/outputs/recorder.h"
+#include "host/services/notices.h"
 
 namespace host {
 namespace {
@@ -25,6 +24,8 @@ Queue& TheQueue() {
   static Queue queue;
   return queue;
 }
+
+QUEUE_POLL gPoll = nullptr;
 
 bool InFilter(const MSG& msg, HWND window, UINT filterMin, UINT filterMax) {
   if (window && msg.hwnd != window) return false;
@@ -70,6 +71,12 @@ void ResetQueue() {
   queue.QuitCode = 0;
 }
 
+void SetQueuePoll(QUEUE_POLL poll) { gPoll = poll; }
+
+void PollQueue() {
+  if (gPoll) gPoll();
+}
+
 void PostToQueue(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   // No time stamp here: the clock belongs to the main thread.
   Push(MSG{window, message, wParam, lParam, 0});
@@ -84,7 +91,7 @@ BOOL PeekMessageA(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT re
   bool remove = (removeMsg & PM_REMOVE) != 0;
   if (host::TakeMessage(msg, window, filterMin, filterMax, remove)) return TRUE;
   host::ActiveBackend().PumpInput();
-  host::PollSequencer();      // a tune nobody hears ends by the clock
+  host::PollQueue();          // a tune nobody hears ends by the clock
   host::EndProfileStretch();  // what the input changed (the window's size, the speed)
   return host::TakeMessage(msg, window, filterMin, filterMax, remove) ? TRUE : FALSE;
 }

@@ -1,15 +1,12 @@
 // What the program tells the player or the system outside its window: message
-// boxes (a failed save of the settings among them), beeps, the screen-saver
-// switch and the launch of settings tools. A failure already told in the run is
-// not told again.
-#include "host/notices.h"
+// boxes (a failed save of the settings among them), beeps and the screen-saver
+// switch. A failure already told in the run is not told again.
+#include "host/services/notices.h"
 
 #include <string>
 
 #include "host/backend.h"
-#include "host/profile.h"
 #include "host/settings/profile_session.h"
-#include "host/settings_tools.h"
 #include "host/window.h"
 
 namespace host {
@@ -58,13 +55,4 @@ BOOL SystemParametersInfoA(UINT action, UINT param, void* pvParam, UINT winIni) 
   HostRecordEvent("screensaver", enabled ? "on" : "off");
   host::ActiveBackend().SetScreenSaver(enabled);
   return TRUE;
-}
-
-// The launch is recorded, then the desktop's own program for the tool is
-// started, or a box says that there is none (a value above 31 means success).
-UINT WinExec(const char* cmdLine, UINT cmdShow) {
-  (void)cmdShow;
-  std::string command = cmdLine ? cmdLine : "";
-  HostRecordEvent("launch", command);
-  return host::StartSettingsTool(command);
 }

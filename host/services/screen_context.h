@@ -1,6 +1,6 @@
 // The screen drawing context of the main window: the palette selected into it
 // and the emulated system palette that realising and animating change.
-// Internal to host/.
+// Internal to host/services/.
 #pragma once
 
 #include "host/gdi.h"

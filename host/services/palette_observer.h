@@ -1,5 +1,5 @@
 // A hook through which tests watch every palette animation as it happens
-// (each step of a fade). Internal to host/ and the tests.
+// (each step of a fade). Internal to host/services/ and the tests.
 #pragma once
 
 #include "host/gdi.h"
