@@ -99,14 +99,14 @@ class Backend {
   virtual void RunDialog(DialogRun& dialog) = 0;
 
   // Effects and music output. The sequencer's rules live in common code.
-  // Plays an effect the common code has read and checked (host/effect_sound.h),
+  // Plays an effect the common code has read and checked (host/sound/effect_sound.h),
   // cutting off the one sounding. `sound` lasts until the next effect is
   // played; a file read anew, since it changed, comes with another Serial.
   virtual void PlayEffect(const EffectSound& sound) { (void)sound; }
   virtual void PlayDefaultBeep() {}
   virtual bool MidiAvailable() { return false; }
   // Plays `song` from `fromUs`, replacing any song playing. Returns true when
-  // the backend times the play itself and calls MusicPlayedToEnd(playId) (host/mci.h)
+  // the backend times the play itself and calls MusicPlayedToEnd(playId) (host/sound/mci.h)
   // from any thread once the song's last event has sounded; false when nothing
   // is heard and the common code times the play by the clock.
   virtual bool StartMusic(std::shared_ptr<const MidiSong> song, uint64_t fromUs, uint64_t playId) {

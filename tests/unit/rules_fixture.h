@@ -16,8 +16,8 @@
 
 #include "app/Zorvites.h"
 #include "app/resource.h"
-#include "host/mci.h"
 #include "host/services/message_queue.h"
+#include "host/sound/mci.h"
 #include "host/window.h"
 #include "sound/MULTIMEDIA.h"
 #include "unit/test_host_backend.h"

@@ -17,11 +17,11 @@
 #include <thread>
 #include <vector>
 
-#include "host/effect_sound.h"
-#include "host/midi_file.h"
 #include "host/sdl/audio_out.h"
 #include "host/sdl/effect_samples.h"
 #include "host/sdl/midi_synth.h"
+#include "host/sound/effect_sound.h"
+#include "host/sound/midi_file.h"
 #include "wave_writer.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <thread>
 
-#include "host/effect_sound.h"
-#include "host/midi_file.h"
 #include "host/sdl/audio_out.h"
+#include "host/sound/effect_sound.h"
+#include "host/sound/midi_file.h"
 #include "unit/test_mci_fixture.h"
 #include "wave_writer.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "host/mci.h"
 #include "host/services/message_queue.h"
+#include "host/sound/mci.h"
 #include "host/window.h"
 #include "midi_writer.h"
 #include "unit/test_host_backend.h"

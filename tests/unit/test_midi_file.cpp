@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "host/midi_file.h"
+#include "host/sound/midi_file.h"
 #include "midi_writer.h"
 
 namespace {

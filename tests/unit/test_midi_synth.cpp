@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "host/midi_file.h"
 #include "host/sdl/midi_synth.h"
+#include "host/sound/midi_file.h"
 #include "midi_writer.h"
 
 namespace {

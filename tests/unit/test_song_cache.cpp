@@ -7,8 +7,8 @@
 
 #include <filesystem>
 
-#include "host/midi_file.h"
-#include "host/song_cache.h"
+#include "host/sound/midi_file.h"
+#include "host/sound/song_cache.h"
 #include "unit/test_mci_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "host/mci.h"
+#include "host/sound/mci.h"
 #include "test_profile_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 // every call is made by the audio output, on the page's thread already.
 #include "host/sdl/synth_engine.h"
 
-#include "host/midi_file.h"
 #include "host/sdl/audio_levels.h"
+#include "host/sound/midi_file.h"
 #include "host/web/page_calls.h"
 
 namespace host::sdl {

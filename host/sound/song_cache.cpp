@@ -1,5 +1,5 @@
 // A few parsed songs, each with the identity its file had when it was read.
-#include "host/song_cache.h"
+#include "host/sound/song_cache.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,5 @@
 // The sequencer behind mciSendCommandA: its result codes, the end of a play as
 // the backends report it, and the clock check for plays nobody hears.
-// Internal to host/.
 #pragma once
 
 #include <cstdint>

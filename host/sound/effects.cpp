@@ -5,9 +5,9 @@
 #include <map>
 
 #include "host/backend.h"
-#include "host/effect_sound.h"
 #include "host/mmsystem.h"
 #include "host/platform/data_file.h"
+#include "host/sound/effect_sound.h"
 #include "host/window.h"
 
 namespace host {

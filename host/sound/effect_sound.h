@@ -1,5 +1,5 @@
 // A sound effect as the host keeps it once read and checked: the WAV file's
-// bytes and where its samples are. Internal to host/.
+// bytes and where its samples are.
 #pragma once
 
 #include <cstddef>

@@ -1,12 +1,12 @@
 // The tunes read in this run, kept while their files stay unchanged, so that a
 // tune the game opens again at every end is read and parsed once. Main thread
-// only. Internal to host/.
+// only. Internal to host/sound/.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "host/midi_file.h"
+#include "host/sound/midi_file.h"
 
 namespace host {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "host/mci.h"
 #include "host/mmsystem.h"
+#include "host/sound/mci.h"
 
 namespace host {
 namespace {

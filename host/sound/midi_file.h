@@ -1,6 +1,5 @@
 // Standard MIDI Files: the reader that checks a file and turns it into one list
 // of timed events for the synthesizer, and the song's length from its tempo map.
-// Internal to host/.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 // The Standard MIDI File reader: every read is bounds-checked, every track is
 // walked once, and the tracks are merged into one list timed by the tempo map.
-#include "host/midi_file.h"
+#include "host/sound/midi_file.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 
-#include "host/mci.h"
 #include "host/platform/data_file.h"
 #include "host/profile.h"
 #include "host/services/notices.h"
 #include "host/settings/chosen.h"
 #include "host/settings/profile_store.h"
+#include "host/sound/mci.h"
 
 namespace host {
 namespace {

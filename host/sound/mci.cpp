@@ -4,7 +4,7 @@
 // read and parsed once while it is unchanged, a refused one is not read again
 // until it changes, and the failures that follow one already reported are
 // marked as told.
-#include "host/mci.h"
+#include "host/sound/mci.h"
 
 #include <strings.h>
 
@@ -16,11 +16,11 @@
 #include <string>
 
 #include "host/backend.h"
-#include "host/midi_file.h"
 #include "host/mmsystem.h"
 #include "host/services/message_queue.h"
 #include "host/services/notices.h"
-#include "host/song_cache.h"
+#include "host/sound/midi_file.h"
+#include "host/sound/song_cache.h"
 
 namespace host {
 namespace {
