@@ -13,13 +13,18 @@
 #include "host/host.h"
 #include "host/mmsystem.h"
 #include "host/resource.h"
-#include "host/settings_tools.h"
 #include "host/types.h"
 
 namespace host {
 
 struct EffectSound;
 struct MidiSong;
+
+// A program found on PATH, ready to start (Backend::StartProgram).
+struct ToolCommand {
+  std::string Path;               // absolute path of the executable
+  std::vector<std::string> Argv;  // its name, then the arguments of the table
+};
 
 // What the main window looks like when it opens.
 struct WindowSetup {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "host/backend.h"
+#include "host/comforts/game_speed.h"
 #include "host/data/data_dir.h"
-#include "host/game_speed.h"
 #include "host/outputs/output_paths.h"
 #include "host/outputs/recorder.h"
 #include "host/services/notices.h"

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "host/comforts/view_fit.h"
 #include "host/types.h"
-#include "host/view_fit.h"
 
 // What the command line asked for. An option not given is empty; one that the
 // settings file also keeps then reads as the file says (host/settings/chosen.h): the

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/backend.h"
-#include "host/game_speed.h"
+#include "host/comforts/game_speed.h"
 #include "host/headless/script.h"
 #include "host/outputs/recorder.h"
 #include "host/outputs/run_outputs.h"

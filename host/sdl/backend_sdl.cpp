@@ -15,7 +15,8 @@
 #include <thread>
 
 #include "host/backend.h"
-#include "host/game_speed.h"
+#include "host/comforts/game_speed.h"
+#include "host/comforts/view_fit.h"
 #include "host/mmsystem.h"
 #include "host/outputs/recorder.h"
 #include "host/outputs/run_outputs.h"
@@ -37,7 +38,6 @@
 #include "host/sdl/screenshots.h"
 #include "host/sdl/title_note.h"
 #include "host/sdl/video_mode.h"
-#include "host/view_fit.h"
 #include "host/window.h"
 
 namespace host {

@@ -14,10 +14,10 @@
 #include <string>
 
 #include "gfx/MEMDC.h"
+#include "host/comforts/screenshot.h"
 #include "host/headless/script.h"
 #include "host/mmsystem.h"
 #include "host/resource.h"
-#include "host/screenshot.h"
 #include "host/sdl/dialog_bitmaps.h"
 #include "host/sdl/midi_synth.h"
 #include "host/settings/profile_store.h"

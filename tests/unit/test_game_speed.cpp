@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/game_speed.h"
+#include "host/comforts/game_speed.h"
 #include "host/host.h"
 #include "host/sdl/title_note.h"
 #include "host/window.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Zorvites.h"
-#include "host/game_speed.h"
+#include "host/comforts/game_speed.h"
 #include "test_host_backend.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "host/backend.h"
-#include "host/game_speed.h"
+#include "host/comforts/game_speed.h"
 #include "host/headless/script.h"
 #include "host/mmsystem.h"
 #include "host/outputs/recorder.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "headless/golden_image.h"
-#include "host/screenshot.h"
+#include "host/comforts/screenshot.h"
 #include "host/settings/config_dir.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <string>
 
-#include "host/screenshot_paths.h"
+#include "host/comforts/screenshot_paths.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
+#include "host/comforts/settings_tools.h"
 #include "host/platform/detached_launch.h"
 #include "host/profile.h"
-#include "host/settings_tools.h"
 #include "host/window.h"
 #include "test_host_backend.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "host/comforts/video_settings.h"
 #include "host/host.h"
-#include "host/video_settings.h"
 #include "test_profile_fixture.h"
 
 namespace {

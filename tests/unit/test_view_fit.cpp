@@ -3,7 +3,7 @@
 // from the game's client area into the placed view.
 #include <gtest/gtest.h>
 
-#include "host/view_fit.h"
+#include "host/comforts/view_fit.h"
 
 namespace host {
 

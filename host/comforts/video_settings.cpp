@@ -1,6 +1,6 @@
 // The section "Video" of the settings file, read and written through the
 // profile service, and the command line laid over it.
-#include "host/video_settings.h"
+#include "host/comforts/video_settings.h"
 
 #include <strings.h>
 

@@ -1,5 +1,5 @@
 // The placement of the game's view inside the window's drawing area.
-#include "host/view_fit.h"
+#include "host/comforts/view_fit.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Saving the game's frame as PNG files for the player: the surface through its
 // colour table, and the picture at the size the window shows it, into the
-// pictures folder under names that never replace a file. Internal to host/.
+// pictures folder under names that never replace a file.
 #pragma once
 
 #include <cstdint>

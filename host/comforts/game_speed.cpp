@@ -1,6 +1,6 @@
 // The game's speed: the interval rule, the setting in the section "Game" of
 // the settings file, the command line laid over it and the F5/F6 ladder.
-#include "host/game_speed.h"
+#include "host/comforts/game_speed.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 // Where screenshots go and what they are called: the pictures folder as the
 // desktop's user-dirs settings name it, time-stamped file names, and the next
-// name when one is taken. Pure functions; internal to host/.
+// name when one is taken. Pure functions. Internal to host/comforts/.
 #pragma once
 
 #include <ctime>

@@ -1,6 +1,6 @@
 // The pictures folder from the environment and the user-dirs settings, and
 // the names of screenshot files.
-#include "host/screenshot_paths.h"
+#include "host/comforts/screenshot_paths.h"
 
 #include <cstdio>
 #include <sstream>

@@ -1,6 +1,6 @@
 // Screenshots as files: copying and stretching the frame, choosing and making
 // the folder, and writing each picture under a new name without half files.
-#include "host/screenshot.h"
+#include "host/comforts/screenshot.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,10 +13,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "host/comforts/screenshot_paths.h"
 #include "host/host.h"
 #include "host/outputs/surface_png.h"
 #include "host/platform/data_file.h"
-#include "host/screenshot_paths.h"
 
 namespace host {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "host/view_fit.h"
+#include "host/comforts/view_fit.h"
 
 struct HostOptions;
 

@@ -1,7 +1,7 @@
 // The table of desktop programs that stand in for the game's settings tools,
 // their search on PATH, and the launch (WinExec) that starts one or tells there
 // is none.
-#include "host/settings_tools.h"
+#include "host/comforts/settings_tools.h"
 
 #include <strings.h>
 #include <sys/stat.h>

@@ -1,23 +1,18 @@
 // The desktop programs that stand in for the settings tools the game launches
 // (display settings, joystick test): finding one on PATH and starting it, or
-// telling the player that there is none. Internal to host/.
+// telling the player that there is none. Internal to host/comforts/.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "host/backend.h"
 #include "host/types.h"
 
 namespace host {
 
 enum class SettingsTool { Display, Joystick };
-
-// A program found on PATH, ready to start.
-struct ToolCommand {
-  std::string Path;               // absolute path of the executable
-  std::vector<std::string> Argv;  // its name, then the arguments of the table
-};
 
 // The tool a launch command of the game stands for ("Control Desk.cpl" or
 // "joy.cpl", in any case); none for any other command.
