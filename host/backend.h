@@ -151,11 +151,6 @@ class Backend {
 Backend& ActiveBackend();
 void SetActiveBackend(std::unique_ptr<Backend> backend);
 
-// Reads and checks the script and opens the run's outputs (host/outputs/run_outputs.h);
-// on a bad line prints `script:LINE: reason`, on an output that cannot be made
-// the file's name and why, and returns null.
-std::unique_ptr<Backend> MakeHeadlessBackend(const HostOptions& options);
-
 // The main window and its queue (host/services/window.cpp).
 HWND MainWindow();
 // Sends a message straight to the main window's procedure.

@@ -9,6 +9,7 @@
 #include "host/backend.h"
 #include "host/comforts/game_speed.h"
 #include "host/data/data_dir.h"
+#include "host/headless/backend_headless.h"
 #include "host/outputs/output_paths.h"
 #include "host/outputs/recorder.h"
 #include "host/services/notices.h"

@@ -1,6 +1,8 @@
 // The scripted backend: a virtual clock that moves one tick's interval per idle
 // step (5 ms at the default speed), input posted from the script, dialogs driven
 // by queued actions, and the last frame kept for the run's outputs.
+#include "host/headless/backend_headless.h"
+
 #include <cinttypes>
 #include <cstdio>
 #include <deque>

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/dialog.h"
+#include "host/headless/backend_headless.h"
 #include "host/resource.h"
 #include "host/window.h"
 #include "temp_file.h"

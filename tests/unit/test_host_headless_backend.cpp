@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/backend.h"
+#include "host/headless/backend_headless.h"
 #include "host/mmsystem.h"
 #include "host/outputs/state_file.h"
 #include "host/profile.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/backend.h"
+#include "host/headless/backend_headless.h"
 #include "host/window.h"
 #include "temp_file.h"
 

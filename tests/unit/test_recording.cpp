@@ -9,6 +9,7 @@
 
 #include "host/backend.h"
 #include "host/comforts/game_speed.h"
+#include "host/headless/backend_headless.h"
 #include "host/headless/script.h"
 #include "host/mmsystem.h"
 #include "host/outputs/recorder.h"
