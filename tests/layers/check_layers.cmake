@@ -29,7 +29,7 @@ foreach(i RANGE ${last})
       message("FAIL: ${relative} is compiled with a window-system include path")
       math(EXPR failures "${failures} + 1")
     endif()
-    if(relative STREQUAL "app/zorvites.cpp" OR relative STREQUAL "host/host.cpp"
+    if(relative STREQUAL "app/zorvites.cpp" OR relative STREQUAL "host/run/host.cpp"
        OR relative STREQUAL "formats/zrk.cpp")
       set(probe_command_${relative} "${command}")
       set(probe_source_${relative} "${file}")

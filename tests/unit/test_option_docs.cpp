@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "host/option_table.h"
+#include "host/run/option_table.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The program's options, one row each: the parser and the usage text of the
-// command line (host/command_line.cpp) and the manual page's list of options
-// (tools/manpage) are all made from this one table. Internal to host/ and that tool.
+// command line (host/run/command_line.cpp) and the manual page's list of options
+// (tools/manpage) are all made from this one table. Internal to host/run/ and that tool.
 #pragma once
 
 #include <cstddef>

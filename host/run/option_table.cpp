@@ -1,7 +1,7 @@
 // The table of the program's options: each one's name, value, range, group,
 // its line in the usage text, its paragraph in the manual page and where the
 // parser stores it.
-#include "host/option_table.h"
+#include "host/run/option_table.h"
 
 #include "host/headless/script.h"
 #include "host/host.h"

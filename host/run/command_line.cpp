@@ -1,6 +1,6 @@
 // The program's command line: the real window by default, the scripted runner
 // with --headless, and the folders and outputs of a run, parsed and shown in the
-// usage text as the rows of the option table (host/option_table.h) say.
+// usage text as the rows of the option table (host/run/option_table.h) say.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -12,7 +12,7 @@
 
 #include "formats/whole_number.h"
 #include "host/host.h"
-#include "host/option_table.h"
+#include "host/run/option_table.h"
 
 namespace {
 
