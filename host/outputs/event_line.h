@@ -1,5 +1,5 @@
 // One line of a run's events file (--events-out): the tick it happened in, its
-// kind and its details, on one line. Internal to host/.
+// kind and its details, on one line. Internal to host/outputs/.
 #pragma once
 
 #include <cstdint>

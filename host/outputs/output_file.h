@@ -1,6 +1,6 @@
 // The files a run writes for its user (--state-out, --events-out, --record,
 // --stats-out): every failure to write one, up to its close, is caught and
-// reported on stderr with the file's name. Internal to host/.
+// reported on stderr with the file's name.
 #pragma once
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 // The files a run is asked to write, checked before any of them is opened:
 // none may be a file the run reads (the script, the settings file), and no two
-// may be the same file. Internal to host/.
+// may be the same file.
 #pragma once
 
 #include <string>

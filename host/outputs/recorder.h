@@ -1,6 +1,6 @@
 // Recorded games (--record): every input that reaches the main window's procedure
 // or an open dialog, with the tick it came before, and every change of the seconds
-// clock the game reads, written as a script that --headless replays. Internal to host/.
+// clock the game reads, written as a script that --headless replays.
 #pragma once
 
 #include <cstdint>

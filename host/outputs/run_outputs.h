@@ -1,6 +1,6 @@
 // The files a run writes for its user as it goes and as it ends, the same for
 // the window and the scripted runner: --events-out, one line per event, and
-// --state-out and --screenshot-out, once at the end. Internal to host/.
+// --state-out and --screenshot-out, once at the end.
 #pragma once
 
 #include <cstdint>

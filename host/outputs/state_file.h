@@ -1,6 +1,6 @@
 // The --state-out document of a run, scripted or real: `{`, the game's members
 // one per line, `"Tick": tick`, `}`: valid JSON that diffs line by line.
-// Internal to host/.
+// Internal to host/outputs/.
 #pragma once
 
 #include <string>

@@ -1,6 +1,5 @@
 // A copy of an 8-bit surface and its colour table, for when the surface goes
 // on changing: the frame waiting to be drawn, a screenshot being written.
-// Internal to host/.
 #pragma once
 
 #include <cstdint>

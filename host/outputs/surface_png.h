@@ -1,5 +1,5 @@
 // The screenshot of a run as a PNG file: an 8-bit surface through its colour
-// table. Internal to host/.
+// table.
 #pragma once
 
 #include <string>
