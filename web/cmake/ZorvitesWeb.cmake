@@ -1,6 +1,7 @@
 # The browser build (configured with emcmake by scripts/web-build): the
 # libraries scripts/web-deps built, the host files that differ in the browser,
-# and the two programs, the page's and the headless runner for node.
+# and the link options of the two programs (app/): the page's and the headless
+# runner for node.
 
 set(ZORVITES_WEB_PREFIX "" CACHE PATH "The libraries built by scripts/web-deps")
 set(ZORVITES_WEB_DATA "" CACHE PATH "The game's data, made by a native build (build/data)")
@@ -84,12 +85,4 @@ function(zorvites_web_headless target)
   set_target_properties(${target} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
     LINK_DEPENDS ${CMAKE_SOURCE_DIR}/host/web/page_library.js)
-endfunction()
-
-function(zorvites_web_programs)
-  zorvites_web_page(zorvites)
-  add_executable(zorvites-headless app/main.cpp)
-  zorvites_link_game(zorvites-headless)
-  zorvites_target_options(zorvites-headless)
-  zorvites_web_headless(zorvites-headless)
 endfunction()
