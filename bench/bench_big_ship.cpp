@@ -1,7 +1,7 @@
 // The title's ship when its model is far larger than the game's own: balls of
 // 16,000, 64,000 and 250,000 faces (about what a model file within its 16 MB
 // limit can hold). The whole title tick on each, and the depth sort alone
-// beside the bubble sort the renderer first had (tests/depth_sort_reference.h),
+// beside the bubble sort the renderer first had (tests/fixtures/depth_sort_reference.h),
 // measured in the same run on the same turning ball.
 #include <benchmark/benchmark.h>
 
@@ -13,7 +13,7 @@
 #include "render3d/DRAWPOLY.h"
 #include "render3d/MATH3D.h"
 #include "render3d/title_view.h"
-#include "tests/depth_sort_reference.h"
+#include "tests/fixtures/depth_sort_reference.h"
 
 namespace {
 

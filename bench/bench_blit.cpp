@@ -13,9 +13,9 @@
 #include <random>
 #include <vector>
 
+#include "formats/expand.h"
+#include "formats/halftone.h"
 #include "gfx/MEMDC.h"
-#include "host/expand.h"
-#include "host/halftone.h"
 
 namespace {
 

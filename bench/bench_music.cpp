@@ -15,9 +15,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "host/mci.h"
 #include "host/null/backend_null.h"
 #include "host/sdl/audio_out.h"
+#include "host/sound/mci.h"
 #include "host/window.h"
 #include "sound/MULTIMEDIA.h"
 

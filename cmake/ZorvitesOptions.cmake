@@ -16,7 +16,7 @@ endfunction()
 
 # Sources whose loops start on a 64-byte line of code, so that a hot loop that
 # fits one line runs from one line wherever the linker puts the file (the
-# expansion of every shown frame, host/expand.cpp). WebAssembly has no such lines.
+# expansion of every shown frame, formats/expand.cpp). WebAssembly has no such lines.
 function(zorvites_align_loops)
   if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT EMSCRIPTEN)
     set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -falign-loops=64)

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "host/midi_file.h"
+#include "host/sound/midi_file.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "host/profile_text.h"
+#include "host/settings/profile_text.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "host/null/backend_null.h"
-#include "host/screen_context.h"
+#include "host/services/screen_context.h"
 #include "host/window.h"
 
 namespace {

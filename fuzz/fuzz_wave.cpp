@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "host/effect_sound.h"
 #include "host/sdl/effect_samples.h"
+#include "host/sound/effect_sound.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "formats/bmp.h"
+#include "formats/zrk.h"
 #include "gfx/MEMDC.h"
-#include "gfx/bmp.h"
-#include "gfx/zrk.h"
-#include "host/data_file.h"
 #include "host/host.h"
+#include "host/platform/data_file.h"
 #include "host/window.h"
 
 namespace {

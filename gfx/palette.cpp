@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "formats/halftone.h"
 #include "gfx/MEMDC.h"
-#include "host/halftone.h"
 
 namespace {
 

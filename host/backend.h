@@ -13,13 +13,18 @@
 #include "host/host.h"
 #include "host/mmsystem.h"
 #include "host/resource.h"
-#include "host/settings_tools.h"
 #include "host/types.h"
 
 namespace host {
 
 struct EffectSound;
 struct MidiSong;
+
+// A program found on PATH, ready to start (Backend::StartProgram).
+struct ToolCommand {
+  std::string Path;               // absolute path of the executable
+  std::vector<std::string> Argv;  // its name, then the arguments of the table
+};
 
 // What the main window looks like when it opens.
 struct WindowSetup {
@@ -40,7 +45,7 @@ struct DialogControl {
   int Handle = 0;                  // the HWND of the control is &this record
 };
 
-// An open modal dialog. Common code (host/dialog.cpp) owns the rules; the
+// An open modal dialog. Common code (host/services/dialog.cpp) owns the rules; the
 // backend shows it and turns the player's actions into the calls below.
 struct DialogRun {
   const DIALOG_TEMPLATE* Template = nullptr;
@@ -99,14 +104,14 @@ class Backend {
   virtual void RunDialog(DialogRun& dialog) = 0;
 
   // Effects and music output. The sequencer's rules live in common code.
-  // Plays an effect the common code has read and checked (host/effect_sound.h),
+  // Plays an effect the common code has read and checked (host/sound/effect_sound.h),
   // cutting off the one sounding. `sound` lasts until the next effect is
   // played; a file read anew, since it changed, comes with another Serial.
   virtual void PlayEffect(const EffectSound& sound) { (void)sound; }
   virtual void PlayDefaultBeep() {}
   virtual bool MidiAvailable() { return false; }
   // Plays `song` from `fromUs`, replacing any song playing. Returns true when
-  // the backend times the play itself and calls MusicPlayedToEnd(playId) (host/mci.h)
+  // the backend times the play itself and calls MusicPlayedToEnd(playId) (host/sound/mci.h)
   // from any thread once the song's last event has sounded; false when nothing
   // is heard and the common code times the play by the clock.
   virtual bool StartMusic(std::shared_ptr<const MidiSong> song, uint64_t fromUs, uint64_t playId) {
@@ -134,7 +139,7 @@ class Backend {
   }
 
   // An effect worth reporting: the window's and the scripted backend hand it
-  // to their RunOutputs (host/run_outputs.h) for --events-out, with their tick.
+  // to their RunOutputs (host/outputs/run_outputs.h) for --events-out, with their tick.
   virtual void RecordEvent(const char* kind, const std::string& details) {
     (void)kind;
     (void)details;
@@ -150,21 +155,16 @@ class Backend {
 Backend& ActiveBackend();
 void SetActiveBackend(std::unique_ptr<Backend> backend);
 
-// Reads and checks the script and opens the run's outputs (host/run_outputs.h);
-// on a bad line prints `script:LINE: reason`, on an output that cannot be made
-// the file's name and why, and returns null.
-std::unique_ptr<Backend> MakeHeadlessBackend(const HostOptions& options);
-
-// The main window and its queue (host/window.cpp).
+// The main window and its queue (host/services/window.cpp).
 HWND MainWindow();
 // Sends a message straight to the main window's procedure.
 LRESULT SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam);
 // Thread-safe: audio callbacks post their notifications with it.
 void PostToQueue(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The state writer given by the program (host/host.cpp).
+// The state writer given by the program (host/outputs/game_hooks.cpp).
 STATE_WRITER StateWriter();
-// The invariant check given by the program (host/host.cpp); may be null.
+// The invariant check given by the program (host/outputs/game_hooks.cpp); may be null.
 INVARIANT_CHECK InvariantCheck();
 // The game's view given by the program (host/host.cpp); null when none was.
 GAME_VIEW GameView();

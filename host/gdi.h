@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "formats/records.h"
 #include "host/types.h"
 
 // ---- Memory blocks -------------------------------------------------------
@@ -22,41 +23,13 @@ HLOCAL LocalAlloc(UINT flags, size_t bytes);
 HLOCAL LocalFree(HLOCAL block);
 
 // ---- Bitmap and colour records ---------------------------------------------
-#define BI_RGB 0
 #define PC_RESERVED 0x01
 
+// RGBQUAD, BITMAPINFOHEADER, PALETTEENTRY and BI_RGB are in formats/records.h.
 #pragma pack(push, 1)
-struct RGBQUAD {
-  BYTE rgbBlue;
-  BYTE rgbGreen;
-  BYTE rgbRed;
-  BYTE rgbReserved;
-};
-
-struct BITMAPINFOHEADER {  // 40 bytes, as stored in bitmap files
-  DWORD biSize;
-  int32_t biWidth;
-  int32_t biHeight;
-  WORD biPlanes;
-  WORD biBitCount;
-  DWORD biCompression;
-  DWORD biSizeImage;
-  int32_t biXPelsPerMeter;
-  int32_t biYPelsPerMeter;
-  DWORD biClrUsed;
-  DWORD biClrImportant;
-};
-
 struct BITMAPINFO {
   BITMAPINFOHEADER bmiHeader;
   RGBQUAD bmiColors[1];
-};
-
-struct PALETTEENTRY {
-  BYTE peRed;
-  BYTE peGreen;
-  BYTE peBlue;
-  BYTE peFlags;
 };
 
 struct LOGPALETTE {
@@ -65,9 +38,6 @@ struct LOGPALETTE {
   PALETTEENTRY palPalEntry[1];
 };
 #pragma pack(pop)
-
-static_assert(sizeof(BITMAPINFOHEADER) == 40, "bitmap header must be 40 bytes");
-static_assert(sizeof(RGBQUAD) == 4, "colour table entries are 4 bytes");
 
 // ---- Palettes ----------------------------------------------------------------
 // Palette objects and the screen palette of a drawing context. There is no

@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "host/comforts/view_fit.h"
 #include "host/types.h"
-#include "host/view_fit.h"
 
 // What the command line asked for. An option not given is empty; one that the
-// settings file also keeps then reads as the file says (host/chosen.h): the
+// settings file also keeps then reads as the file says (host/settings/chosen.h): the
 // command line's choice holds for one run and is never written to the file.
 struct HostOptions {
   bool Headless = false;
@@ -41,10 +41,10 @@ struct HostOptions {
 // (--help, --version or a bad option) with *exitCode set.
 bool HostParseCommandLine(int argc, char** argv, HostOptions* options, int* exitCode);
 
-// Starts the backend the options name, finds and enters the data directory and
-// settles the settings directory. Returns 0, or the exit status to end with
-// (2 for a bad script or an output that cannot be made, with the reason
-// already on stderr).
+// Starts the backend the options name, finds and enters the data directory (a
+// box tells the player when none holds the game's data) and settles the
+// settings directory. Returns 0, or the exit status to end with (2 for a bad
+// script or an output that cannot be made, with the reason already on stderr).
 int HostStart(const HostOptions& options);
 
 // Writes what a scripted run reports, shuts the backend down and returns the

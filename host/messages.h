@@ -25,5 +25,5 @@ void HostTickBegins();
 
 // The frame loop's pace: a tick runs when more than this many milliseconds
 // have passed since the last one. 4 at the default speed of 200 ticks per
-// second; the player's choice of speed (host/game_speed.h) makes it longer.
+// second; the player's choice of speed (host/comforts/game_speed.h) makes it longer.
 int HostTickGap();

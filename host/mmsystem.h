@@ -18,7 +18,7 @@ int64_t HostTime(int64_t* out);
 // Plays a WAV file in the background and returns at once; a new effect cuts off
 // the one still sounding and never stops the music. A missing file sounds a
 // short default beep; so does a file that is no sound the reader of
-// host/wave_file.h takes, after a box that names it, shown once while the file
+// formats/wave_file.h takes, after a box that names it, shown once while the file
 // is unchanged. FALSE when the beep sounded instead.
 BOOL sndPlaySoundA(const char* soundName, UINT flags);
 

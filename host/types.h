@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "formats/records.h"
+
 typedef void* HWND;       // a window or a dialog control (host window record)
 typedef void* HINSTANCE;  // the program's resource table (see host/resource.h)
 typedef void* HDC;        // a drawing context: the screen context of a window
@@ -15,10 +17,7 @@ typedef void* HPALETTE;  // a logical palette object (host/gdi.h)
 typedef void* HGLOBAL;   // a zero-filled memory block; its handle is its address
 typedef void* HLOCAL;
 
-typedef int BOOL;
-typedef unsigned char BYTE;
-typedef uint16_t WORD;
-typedef uint32_t DWORD;  // 32 bits on every platform, as the game's records expect
+typedef int BOOL;  // BYTE, WORD and DWORD are in formats/records.h
 typedef unsigned int UINT;
 typedef uint32_t COLORREF;  // red in the lowest byte, then green, then blue
 typedef uintptr_t WPARAM;

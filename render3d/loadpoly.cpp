@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "host/data_file.h"
 #include "host/host.h"
+#include "host/platform/data_file.h"
 #include "host/window.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "host/profile_store.h"
+#include "host/settings/profile_store.h"
 
 namespace host {
 

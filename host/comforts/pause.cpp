@@ -3,19 +3,10 @@
 
 #include <cstdint>
 
-#include "host/backend.h"
-#include "host/window.h"
 
 namespace host {
 
 const char* const kPausedNote = "Paused - P or Start goes on";
-
-void NotePauseCommand(UINT message, WPARAM wParam) {
-  if (message != WM_COMMAND || LOWORD(wParam) != kPauseCommand) return;
-  Backend& backend = ActiveBackend();
-  backend.RecordEvent("pause", "asked");
-  backend.PauseAsked();
-}
 
 void PauseState::Set(PauseReason reason, bool on, DWORD wallMs, DWORD sinceMs) {
   bool wasFrozen = Frozen();

@@ -1,6 +1,7 @@
 // The host's pause: why the game stands still (the player's pause, a menu of
 // the bar held open), and the game's clock that stands still with it. Beside
-// the rules: the game never learns of it. Internal to host/.
+// the rules: the game never learns of it. Game > Pause reaches it through
+// host/services/pause_command.h.
 #pragma once
 
 #include <string>
@@ -8,14 +9,6 @@
 #include "host/types.h"
 
 namespace host {
-
-// The game's Game > Pause menu command (IDM_PAUSE of the game's resources),
-// which the game lists and does nothing with; the host pauses on it.
-constexpr UINT kPauseCommand = 3;
-
-// A message dispatched to the main window: when it is Game > Pause, the
-// backend writes the event line "pause asked" and is told (Backend::PauseAsked).
-void NotePauseCommand(UINT message, WPARAM wParam);
 
 // What the window's note says while the player's pause holds.
 extern const char* const kPausedNote;

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "host/game_speed.h"
+#include "host/comforts/game_speed.h"
 #include "host/profile.h"
-#include "host/profile_store.h"
-#include "host/whole_number.h"
+#include "host/settings/profile_store.h"
+#include "formats/whole_number.h"
 
 namespace host {
 

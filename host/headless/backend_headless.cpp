@@ -1,17 +1,19 @@
 // The scripted backend: a virtual clock that moves one tick's interval per idle
 // step (5 ms at the default speed), input posted from the script, dialogs driven
 // by queued actions, and the last frame kept for the run's outputs.
+#include "host/headless/backend_headless.h"
+
 #include <cinttypes>
 #include <cstdio>
 #include <deque>
 #include <vector>
 
 #include "host/backend.h"
-#include "host/game_speed.h"
+#include "host/comforts/game_speed.h"
 #include "host/headless/script.h"
-#include "host/recorder.h"
-#include "host/run_outputs.h"
-#include "host/surface_copy.h"
+#include "host/outputs/recorder.h"
+#include "host/outputs/run_outputs.h"
+#include "host/outputs/surface_copy.h"
 #include "host/window.h"
 
 namespace host {

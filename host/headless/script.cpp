@@ -9,9 +9,9 @@
 #include <optional>
 #include <sstream>
 
-#include "host/data_file.h"
+#include "formats/whole_number.h"
 #include "host/mmsystem.h"
-#include "host/whole_number.h"
+#include "host/platform/data_file.h"
 #include "host/window.h"
 
 namespace host {

@@ -1,6 +1,6 @@
 // The backend with nothing behind it (no window, a clock standing at 0, boxes
 // and dialogs that end at once), which the host's stand-in and the test, bench
-// and fuzzing hosts derive from, overriding what they need. Internal to host/.
+// and fuzzing hosts derive from, overriding what they need.
 #pragma once
 
 #include "host/backend.h"

@@ -13,10 +13,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "host/effect_sound.h"
-#include "host/mci.h"
 #include "host/sdl/audio_levels.h"
 #include "host/sdl/effect_samples.h"
+#include "host/sound/effect_sound.h"
+#include "host/sound/mci.h"
 
 namespace host::sdl {
 

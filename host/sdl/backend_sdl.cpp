@@ -18,15 +18,17 @@
 #include "host/backend.h"
 #include "host/comforts/first_start.h"
 #include "host/comforts/game_end_note.h"
-#include "host/detached_launch.h"
-#include "host/game_speed.h"
+#include "host/comforts/game_speed.h"
+#include "host/comforts/view_fit.h"
 #include "host/mmsystem.h"
-#include "host/recorder.h"
-#include "host/run_outputs.h"
+#include "host/outputs/recorder.h"
+#include "host/outputs/run_outputs.h"
+#include "host/platform/box_process.h"
+#include "host/platform/detached_launch.h"
+#include "host/platform/quit_signals.h"
 #include "host/sdl/audio_out.h"
 #include "host/sdl/backend_sdl.h"
 #include "host/sdl/beeper.h"
-#include "host/sdl/box_process.h"
 #include "host/sdl/clock.h"
 #include "host/sdl/comfort_controls.h"
 #include "host/sdl/controls_help.h"
@@ -38,13 +40,11 @@
 #include "host/sdl/menu_bar.h"
 #include "host/sdl/message_box.h"
 #include "host/sdl/options_menu.h"
-#include "host/sdl/quit_signals.h"
 #include "host/sdl/run_stats.h"
 #include "host/sdl/screen.h"
 #include "host/sdl/screenshots.h"
 #include "host/sdl/title_note.h"
 #include "host/sdl/video_mode.h"
-#include "host/view_fit.h"
 #include "host/window.h"
 
 namespace host {
@@ -512,7 +512,7 @@ void SdlBackend::RequestClose() {
 bool SdlBackend::Ending() {
   if (!ending_) {
     std::optional<double> left = SecondsLeft();
-    ending_ = sdl::QuitSignalled() || (left && *left <= 0);
+    ending_ = QuitSignalled() || (left && *left <= 0);
   }
   return ending_;
 }
@@ -556,7 +556,7 @@ void SdlBackend::ShowMessageBox(const char* text, const char* caption, UINT type
   if (screen_.IsOpen()) hold = screen_.LockUi();
   // Once the program is ending no box is shown, and one that is open ends;
   // its text still goes to stderr.
-  std::unique_ptr<sdl::BoxProcessGuard> guard = sdl::GuardBoxProcess(SecondsLeft());
+  std::unique_ptr<BoxProcessGuard> guard = GuardBoxProcess(SecondsLeft());
   SDL_Window* window = screen_.Window();
   bool hadKeyboard = window && SDL_GetKeyboardFocus() == window;
   bool shown = !Ending() && sdl::ShowMessageBoxNow(MessageBoxFlags(type), title, message, window);
@@ -633,7 +633,7 @@ void SdlBackend::Shutdown() {
 
 std::unique_ptr<Backend> MakeSdlBackend(const HostOptions& options) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  sdl::CatchQuitSignals();
+  CatchQuitSignals();
   auto backend = std::make_unique<SdlBackend>(options);
   if (!backend->OpenOutputs()) return nullptr;
   return backend;

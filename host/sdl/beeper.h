@@ -1,6 +1,6 @@
 // The message beep: a short tone on an audio device that is opened the first
 // time it is needed, silent without a usable device (host/sdl/beeper.cpp); in
-// the page, the mixer's default sound (host/web/beeper.cpp). Internal to host/sdl/.
+// the page, the mixer's default sound (host/sdl/web/beeper.cpp). Internal to host/sdl/.
 #pragma once
 
 #include <memory>

@@ -2,12 +2,9 @@
 // due at a given millisecond starts at that millisecond.
 #include "host/sdl/clock.h"
 
-#ifndef __EMSCRIPTEN__
-#include <sys/prctl.h>
-#endif
-
-#include <cerrno>
 #include <cstdint>
+
+#include "host/platform/clock_sleep.h"
 
 namespace host::sdl {
 
@@ -28,11 +25,8 @@ int64_t NowNanoseconds() {
 MonotonicClock::MonotonicClock() {
   clock_gettime(CLOCK_MONOTONIC, &start_);
   // The thread that keeps the ticks wakes as close to the due time as the
-  // kernel allows instead of within its default slack of 50 microseconds (a
-  // page's worker has no such slack to set).
-#ifndef __EMSCRIPTEN__
-  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-#endif
+  // system allows.
+  KeepWakingOnTime();
 }
 
 DWORD MonotonicClock::Milliseconds() const {
@@ -49,23 +43,7 @@ double MonotonicClock::SecondsUntil(DWORD dueMs) const {
 }
 
 void MonotonicClock::SleepUntil(DWORD dueMs) const {
-  int64_t due = Nanoseconds(start_) + int64_t(dueMs) * 1000000;
-  timespec wake;
-  wake.tv_sec = static_cast<time_t>(due / kNanosPerSecond);
-  wake.tv_nsec = static_cast<long>(due % kNanosPerSecond);
-#ifdef __EMSCRIPTEN__
-  // A page's C library takes every sleep as relative (it ignores TIMER_ABSTIME):
-  // there the time left until the due moment is slept.
-  int64_t left = due - NowNanoseconds();
-  if (left <= 0) return;
-  wake.tv_sec = static_cast<time_t>(left / kNanosPerSecond);
-  wake.tv_nsec = static_cast<long>(left % kNanosPerSecond);
-  clock_nanosleep(CLOCK_MONOTONIC, 0, &wake, nullptr);
-#else
-  // An absolute sleep that a signal interrupts is simply resumed.
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &wake, nullptr) == EINTR) {
-  }
-#endif
+  SleepUntilMonotonic(Nanoseconds(start_) + int64_t(dueMs) * 1000000);
 }
 
 }  // namespace host::sdl

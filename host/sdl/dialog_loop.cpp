@@ -10,10 +10,10 @@
 #include <deque>
 
 #include "host/mmsystem.h"
-#include "host/profile_session.h"
 #include "host/sdl/clock.h"
 #include "host/sdl/held_keys.h"
 #include "host/sdl/screen.h"
+#include "host/services/notices.h"
 #include "host/window.h"
 
 namespace host::sdl {

@@ -9,7 +9,7 @@
 #include <climits>
 #include <cstring>
 
-#include "host/effect_sound.h"
+#include "host/sound/effect_sound.h"
 
 namespace host::sdl {
 namespace {

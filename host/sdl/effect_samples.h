@@ -1,5 +1,5 @@
 // An effect's checked samples turned into the mixer's own format with SDL's
-// converter, as the mixer holds them for play. Internal to host/.
+// converter, as the mixer holds them for play. Internal to host/sdl/.
 #pragma once
 
 #include <cstdint>

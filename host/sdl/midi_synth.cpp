@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "host/midi_file.h"
+#include "host/sound/midi_file.h"
 
 namespace host::sdl {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/comforts/sound_settings.h"
-#include "host/game_speed.h"
+#include "host/comforts/game_speed.h"
 
 namespace host::sdl {
 

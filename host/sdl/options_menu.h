@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "host/view_fit.h"
+#include "host/comforts/view_fit.h"
 
 namespace host::sdl {
 

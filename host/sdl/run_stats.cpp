@@ -1,22 +1,14 @@
 // Collecting and writing the figures of a timed run.
 #include "host/sdl/run_stats.h"
 
-#include <sys/resource.h>
-
 #include <cstdio>
 
-#include "host/output_file.h"
+#include "host/outputs/output_file.h"
+#include "host/platform/process_times.h"
 
 namespace host::sdl {
 
 namespace {
-
-double ProcessCpuSeconds() {
-  rusage usage;
-  if (getrusage(RUSAGE_SELF, &usage) != 0) return 0.0;
-  auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 double Share(double part, double whole) { return whole > 0.0 ? part / whole : 0.0; }
 

@@ -32,12 +32,12 @@
 #include <vector>
 
 #include "host/backend.h"
+#include "host/comforts/view_fit.h"
+#include "host/outputs/surface_copy.h"
 #include "host/sdl/dialog_window.h"
 #include "host/sdl/imgui_layer.h"
 #include "host/sdl/note_overlay.h"
 #include "host/sdl/sharp_scaler.h"
-#include "host/surface_copy.h"
-#include "host/view_fit.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -15,7 +15,7 @@
 #include <chrono>
 #include <thread>
 
-#include "host/expand.h"
+#include "formats/expand.h"
 #include "host/sdl/controls_help.h"
 #include "host/sdl/dialog_window.h"
 #include "host/sdl/menu_bar.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "host/offer_file.h"
+#include "host/platform/offer_file.h"
 
 namespace host::sdl {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <thread>
 
+#include "host/comforts/screenshot.h"
+#include "host/comforts/view_fit.h"
 #include "host/gdi.h"
-#include "host/screenshot.h"
-#include "host/view_fit.h"
 
 namespace host::sdl {
 

@@ -4,7 +4,7 @@
 // dithered art shows no uneven stripes and no blur. Drawing thread only.
 #pragma once
 
-#include "host/view_fit.h"
+#include "host/comforts/view_fit.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -6,10 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "host/data_file.h"
-#include "host/mci.h"
-#include "host/midi_file.h"
+#include "host/platform/data_file.h"
 #include "host/sdl/audio_levels.h"
+#include "host/sound/mci.h"
+#include "host/sound/midi_file.h"
 
 namespace host::sdl {
 

@@ -1,7 +1,7 @@
 // The sound-making half of the music synthesizer: FluidSynth with one General
 // MIDI sound font, taking MIDI messages and writing 16-bit stereo samples. The
 // desktop links the system's FluidSynth (host/sdl/synth_engine.cpp); the page
-// reaches the synthesizer it made beside the program (host/web/synth_engine.cpp).
+// reaches the synthesizer it made beside the program (host/sdl/web/synth_engine.cpp).
 // Everything but Open and closing is called on the thread that renders the samples.
 #pragma once
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "host/backend.h"
-#include "host/video_settings.h"
+#include "host/comforts/video_settings.h"
 
 struct HostOptions;
 struct SDL_KeyboardEvent;

@@ -1,8 +1,8 @@
 // In the page a message box is drawn by the page itself, not by a child
 // process: there is no process to guard or to end.
-#include "host/sdl/box_process.h"
+#include "host/platform/box_process.h"
 
-namespace host::sdl {
+namespace host {
 
 std::unique_ptr<BoxProcessGuard> GuardBoxProcess(std::optional<double> secondsLeft) {
   (void)secondsLeft;
@@ -11,4 +11,4 @@ std::unique_ptr<BoxProcessGuard> GuardBoxProcess(std::optional<double> secondsLe
 
 void EndMessageBox() {}
 
-}  // namespace host::sdl
+}  // namespace host

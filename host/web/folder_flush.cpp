@@ -1,7 +1,7 @@
 // In the browser the settings folder lives in IndexedDB: a replaced settings
 // file is stored there at once. Storage that is full or unavailable fails the
 // save, which the settings service tells the player once; the game plays on.
-#include "host/folder_flush.h"
+#include "host/platform/folder_flush.h"
 
 #include <cerrno>
 #include <cstdint>

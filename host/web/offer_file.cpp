@@ -1,6 +1,6 @@
 // In the browser a file the program wrote for the player (an F12 screenshot,
 // a --record recording) is offered as a download from the page.
-#include "host/offer_file.h"
+#include "host/platform/offer_file.h"
 
 #include "host/web/page_calls.h"
 

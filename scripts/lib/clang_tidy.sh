@@ -24,5 +24,5 @@ find_clang_tidy() {
 our_headers_regex() {
   local root
   root="$(printf '%s' "$1" | sed 's/[][\.*^$+?(){}|]/\\&/g')"
-  echo "^$root/(app|bench|fuzz|gfx|host|render3d|sound|tests|tools)/"
+  echo "^$root/(app|bench|formats|fuzz|gfx|host|render3d|sound|tests|tools)/"
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/png_reader.h"
+#include "formats/png_reader.h"
 
 namespace headless {
 

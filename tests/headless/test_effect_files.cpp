@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/wave_writer.h"
 #include "headless_run.h"
-#include "wave_writer.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/midi_writer.h"
 #include "headless_run.h"
-#include "midi_writer.h"
 
 namespace {
 

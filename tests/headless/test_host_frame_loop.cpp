@@ -3,8 +3,8 @@
 // toggles, the menu commands that do nothing or quit, and the virtual clock.
 #include <gtest/gtest.h>
 
+#include "formats/png_reader.h"
 #include "headless_run.h"
-#include "host/png_reader.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "fixtures/midi_writer.h"
 #include "headless_run.h"
-#include "midi_writer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 # Proves from the linked programs that every innermost loop of the expansion
 # (ExpandIndices and its row function: loops with no call and no loop inside)
 # lies within one 64-byte line of code, so its speed does not hang on where
-# the linker put host/expand.cpp.
+# the linker put formats/expand.cpp.
 # Usage: cmake -DNM=nm -DOBJDUMP=objdump -DPROGRAM=zorvites [-DBENCH=zorvites_bench]
 #        -P check_expand_loop.cmake
 set(kLine 64)

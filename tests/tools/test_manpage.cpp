@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "host/option_table.h"
+#include "host/run/option_table.h"
 #include "tools/manpage/roff.h"
 
 namespace {

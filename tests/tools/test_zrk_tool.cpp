@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "gfx/zrk_file.h"
-#include "host/png_writer.h"
-#include "tests/unit/bounded_call.h"
+#include "fixtures/bounded_call.h"
+#include "formats/png_writer.h"
+#include "formats/zrk_file.h"
 #include "tools/zrk/names.h"
 #include "tools/zrk/zrk_tool.h"
 

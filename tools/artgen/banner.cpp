@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gfx/bmp_writer.h"
+#include "formats/bmp_writer.h"
 #include "tools/artgen/art.h"
 #include "tools/artgen/sprites.h"
 #include "tools/artgen/sprites_font.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "host/halftone.h"
+#include "formats/halftone.h"
 
 namespace {
 

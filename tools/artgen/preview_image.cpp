@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gfx/zrk_file.h"
-#include "host/png_writer.h"
+#include "formats/png_writer.h"
+#include "formats/zrk_file.h"
 #include "tools/artgen/sprites_font.h"
 
 namespace preview {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "gfx/zrk_file.h"
-#include "host/halftone.h"
+#include "formats/halftone.h"
+#include "formats/zrk_file.h"
 
 bool WriteZrk(const std::string& path, const std::vector<std::pair<std::string, Canvas>>& images,
               std::string* error) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/png_writer.h"
+#include "formats/png_writer.h"
 #include "tools/artgen/art.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "host/data_file.h"
-#include "host/new_file.h"
-#include "host/option_table.h"
+#include "host/platform/data_file.h"
+#include "host/platform/new_file.h"
+#include "host/run/option_table.h"
 #include "tools/manpage/roff.h"
 
 namespace {

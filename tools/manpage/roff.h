@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "host/option_table.h"
+#include "host/run/option_table.h"
 
 namespace manpage {
 

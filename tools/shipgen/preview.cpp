@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "host/halftone.h"
+#include "formats/halftone.h"
 #include "tools/shipgen/preview_render.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "gfx/zrk_file.h"
-#include "host/data_file.h"
-#include "host/png_reader.h"
+#include "formats/png_reader.h"
+#include "formats/zrk_file.h"
+#include "host/platform/data_file.h"
 #include "tools/zrk/names.h"
 #include "tools/zrk/zrk_tool.h"
 

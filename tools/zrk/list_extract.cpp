@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "gfx/zrk_file.h"
-#include "host/new_file.h"
-#include "host/png_reader.h"
-#include "host/png_writer.h"
+#include "formats/png_reader.h"
+#include "formats/png_writer.h"
+#include "formats/zrk_file.h"
+#include "host/platform/new_file.h"
 #include "tools/zrk/names.h"
 #include "tools/zrk/zrk_tool.h"
 

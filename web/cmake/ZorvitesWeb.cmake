@@ -1,6 +1,7 @@
 # The browser build (configured with emcmake by scripts/web-build): the
 # libraries scripts/web-deps built, the host files that differ in the browser,
-# and the two programs, the page's and the headless runner for node.
+# and the link options of the two programs (app/): the page's and the headless
+# runner for node.
 
 set(ZORVITES_WEB_PREFIX "" CACHE PATH "The libraries built by scripts/web-deps")
 set(ZORVITES_WEB_DATA "" CACHE PATH "The game's data, made by a native build (build/data)")
@@ -27,27 +28,15 @@ function(zorvites_web_library name)
                                            INTERFACE_LINK_LIBRARIES "${LIB_LIBS}")
 endfunction()
 zorvites_web_library(PkgConfig::PNG INCLUDES . LIBS libpng16.a libz.a)
-zorvites_web_library(PkgConfig::SDL2 INCLUDES SDL2 .
-                     LIBS libSDL2_ttf.a libSDL2_mixer.a libfreetype.a libSDL2.a libz.a)
+zorvites_web_library(PkgConfig::SDL2 INCLUDES SDL2 . LIBS libSDL2_mixer.a libSDL2.a libz.a)
+zorvites_web_library(PkgConfig::SDL2_TTF INCLUDES SDL2 .
+                     LIBS libSDL2_ttf.a libfreetype.a libSDL2.a libz.a)
 zorvites_web_library(PkgConfig::IMGUI INCLUDES imgui imgui/backends LIBS libimgui.a)
 
 # The page's own folder for the game's data: the data directory the program
 # looks in when nothing else holds the packs.
 set(ZORVITES_INSTALL_DATADIR /usr/share/zorvites)
 set(ZORVITES_RELATIVE_DATADIR ../share/zorvites)
-
-# What the browser does where the desktop differs, each in host/web/: every one
-# implements a header the desktop's file implements too, with state of its own.
-set(ZORVITES_HOST_PLATFORM_SOURCES
-  host/web/folder_flush.cpp
-  host/web/offer_file.cpp
-  host/web/page_calls.cpp)
-set(ZORVITES_SDL_PLATFORM_SOURCES
-  host/web/beeper.cpp
-  host/web/box_process.cpp
-  host/web/message_box.cpp
-  host/web/synth_engine.cpp
-  host/web/quit_signals.cpp)
 
 # Link options both programs share.
 set(ZORVITES_WEB_LINK_OPTIONS
@@ -73,7 +62,6 @@ function(zorvites_web_page target)
     list(APPEND preload "SHELL:--preload-file ${font}@${font}")
   endforeach()
   file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${ZORVITES_WEB_DATA}/*)
-  target_sources(${target} PRIVATE host/web/state_hook.cpp)
   target_link_options(${target} PRIVATE ${ZORVITES_WEB_LINK_OPTIONS} ${preload}
     -sENVIRONMENT=web,worker
     -sPROXY_TO_PTHREAD=1
@@ -97,12 +85,4 @@ function(zorvites_web_headless target)
   set_target_properties(${target} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
     LINK_DEPENDS ${CMAKE_SOURCE_DIR}/host/web/page_library.js)
-endfunction()
-
-function(zorvites_web_programs)
-  zorvites_web_page(zorvites)
-  add_executable(zorvites-headless app/main.cpp)
-  zorvites_link_game(zorvites-headless)
-  zorvites_target_options(zorvites-headless)
-  zorvites_web_headless(zorvites-headless)
 endfunction()

@@ -1,8 +1,0 @@
-// On a desktop a written file is already in the player's folders.
-#include "host/offer_file.h"
-
-namespace host {
-
-void OfferFile(const std::string& path) { (void)path; }
-
-}  // namespace host
