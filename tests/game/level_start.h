@@ -17,8 +17,8 @@
 #include "app/Zorvites.h"
 #include "app/resource.h"
 #include "fixtures/test_backend.h"
-#include "host/sound/mci.h"
 #include "host/services/message_queue.h"
+#include "host/sound/mci.h"
 #include "host/window.h"
 #include "sound/MULTIMEDIA.h"
 

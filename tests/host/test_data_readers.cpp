@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "fixtures/refused_inputs.h"
+#include "host/comforts/screenshot.h"
 #include "host/headless/script.h"
-#include "host/sound/mci.h"
-#include "host/sound/midi_file.h"
 #include "host/mmsystem.h"
 #include "host/settings/profile_store.h"
-#include "host/comforts/screenshot.h"
+#include "host/sound/mci.h"
+#include "host/sound/midi_file.h"
 
 namespace {
 

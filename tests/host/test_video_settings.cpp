@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "fixtures/settings_folder.h"
-#include "host/host.h"
 #include "host/comforts/video_settings.h"
+#include "host/host.h"
 
 namespace {
 

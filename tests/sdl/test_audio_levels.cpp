@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "fixtures/wave_writer.h"
-#include "host/sound/effect_sound.h"
-#include "host/sound/midi_file.h"
 #include "host/sdl/audio_out.h"
 #include "host/sdl/effect_samples.h"
 #include "host/sdl/midi_synth.h"
+#include "host/sound/effect_sound.h"
+#include "host/sound/midi_file.h"
 
 namespace {
 

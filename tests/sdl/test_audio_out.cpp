@@ -10,9 +10,9 @@
 
 #include "fixtures/midi_device.h"
 #include "fixtures/wave_writer.h"
+#include "host/sdl/audio_out.h"
 #include "host/sound/effect_sound.h"
 #include "host/sound/midi_file.h"
-#include "host/sdl/audio_out.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "fixtures/midi_writer.h"
-#include "host/sound/midi_file.h"
 #include "host/sdl/midi_synth.h"
+#include "host/sound/midi_file.h"
 
 namespace {
 
