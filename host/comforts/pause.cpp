@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-
 namespace host {
 
 const char* const kPausedNote = "Paused - P or Start goes on";

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "formats/whole_number.h"
 #include "host/comforts/game_speed.h"
 #include "host/profile.h"
 #include "host/settings/profile_store.h"
-#include "formats/whole_number.h"
 
 namespace host {
 

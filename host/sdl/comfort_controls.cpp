@@ -3,13 +3,13 @@
 #include "host/sdl/comfort_controls.h"
 
 #include "host/comforts/game_speed.h"
+#include "host/comforts/video_settings.h"
 #include "host/outputs/recorder.h"
 #include "host/sdl/audio_out.h"
 #include "host/sdl/screen.h"
 #include "host/sdl/screenshots.h"
 #include "host/sdl/title_note.h"
 #include "host/sdl/video_mode.h"
-#include "host/comforts/video_settings.h"
 #include "host/window.h"
 
 namespace host::sdl {

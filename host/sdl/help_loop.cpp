@@ -4,10 +4,10 @@
 // and sleeps a few milliseconds; the game's frame loop waits meanwhile.
 #include <SDL.h>
 
-#include "host/services/notices.h"
 #include "host/sdl/clock.h"
 #include "host/sdl/controls_help.h"
 #include "host/sdl/screen.h"
+#include "host/services/notices.h"
 
 namespace host::sdl {
 

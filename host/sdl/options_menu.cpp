@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "host/comforts/sound_settings.h"
 #include "host/comforts/game_speed.h"
+#include "host/comforts/sound_settings.h"
 
 namespace host::sdl {
 
