@@ -176,6 +176,12 @@ void MenuBar::Draw(const std::function<void(UINT)>& choose, bool enabled) {
   }
   // Once the last drop-down closes, the keyboard goes back to the game.
   if (open_ && !opened) ImGui::FocusWindow(nullptr);
+  // A drop-down opened by a key (Alt + its letter, the pad's Back) shows its
+  // first item chosen, so Enter picks it and the arrows go on from it, as on
+  // the original's platform; opened by the mouse it shows none.
+  if (openRequest_ >= 0 || openRequest_ == kOptionsRequest) {
+    if (opened) ImGui::GetCurrentContext()->NavDisableHighlight = false;
+  }
   open_ = opened;
   openRequest_ = -1;
   pendingLetter_ = 0;

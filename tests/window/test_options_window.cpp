@@ -54,6 +54,22 @@ TEST_F(OptionsWindow, TheDefaultSpeedIs50TicksASecond) {
   EXPECT_LT(rate, 52.0) << ReadFile(stats);
 }
 
+// Alt + a menu's letter opens it with its first item chosen, as on the
+// original's platform: Enter at once picks Game > New, the arrows go on from it.
+TEST_F(OptionsWindow, AMenuOpenedByItsLetterHasItsFirstItemChosen) {
+  const std::string events = dir_ + "/events.txt";
+  const std::string record = dir_ + "/recording.txt";
+  ASSERT_NE(Start({"--events-out", events, "--record", record}), "") << program_->Describe();
+  ASSERT_TRUE(WaitForText(events, " screensaver off", 10)) << ReadFile(events);
+  Keys("alt+g Return");
+  EXPECT_TRUE(WaitForText(record, " menu 2\n", 5)) << "Game > New\n" << ReadFile(record);
+  Keys("alt+g Down Down Escape");
+  Keys("alt+i Return");  // Information > Story
+  EXPECT_TRUE(WaitForText(record, " menu 5\n", 5)) << "Information > Story\n" << ReadFile(record);
+  kill(program_->Pid(), SIGTERM);
+  ASSERT_TRUE(program_->WaitForExit(20)) << program_->Describe();
+}
+
 TEST_F(OptionsWindow, ChoicesApplyAtOnceAndAreKeptAfterARestart) {
   const std::string events = dir_ + "/events.txt";
   const std::string ini = dir_ + "/Zorvites.ini";

@@ -38,7 +38,8 @@ module.exports = [
     name: 'keys start a game, steer the cannon and fire',
     game: true,
     run: async (t) => {
-      const tab = await openGame(t);
+      // The steps below are timed for the original's 200 ticks a second.
+      const tab = await openGame(t, {query: '?speed=200'});
       const {page} = tab;
       try {
         const start = await startGame(page);

@@ -93,10 +93,11 @@ const readPageFile = (page, name) => page.evaluate((file) => {
 }, name);
 
 // The lines of an events file up to `lastTick`, but for the window's own
-// settings (its size, kept in [Video]), which a run without a window has not.
+// settings (its size, kept in [Video]) and its freezes (a menu held open, a
+// pause), which a run without a window has not.
 function eventLines(text, lastTick) {
   return text.split('\n').filter((line) => line && !/^\d+ profile Video /.test(line) &&
-      Number(line.split(' ')[0]) <= lastTick);
+      !/^\d+ freeze /.test(line) && Number(line.split(' ')[0]) <= lastTick);
 }
 
 // The native runner replaying `recording` to `lastTick`, with the short tune.
