@@ -35,20 +35,33 @@ module.exports = [
         // SDL takes a stick's first reported position as its resting one, as
         // a real pad's small drift reports it: a still pad reports one first.
         await page.evaluate(() => self.__pad(0.01, false));
-        await t.sleep(200);
+        // Every tick follows a pump of the events, which reads the pads: a
+        // few ticks later SDL has read the resting stick.
+        await t.waitForState(page, (s) => s.Tick > start.Tick + 10, 'the resting stick read');
+        // Held until the game has seen it, however slowly the page runs.
         await page.evaluate(() => self.__pad(1, false));
-        await t.sleep(300);
-        await page.evaluate(() => self.__pad(0.01, false));
-        const moved = await t.waitForState(page, (s) => s.Tick > start.Tick + 80);
-        assert.ok(moved.HeroStat.ShipX > start.HeroStat.ShipX + 20,
-            `the stick moves it right: ${start.HeroStat.ShipX} -> ${moved.HeroStat.ShipX}\n` +
+        const moved = await t.waitForState(page,
+            (s) => s.HeroStat.ShipX > start.HeroStat.ShipX + 20,
+            `the stick to move the cannon right from ${start.HeroStat.ShipX}\n` +
             tab.log.join('\n'));
-
-        await startSampling(page);
-        await page.evaluate(() => self.__pad(0.01, true));
-        await t.sleep(300);
         await page.evaluate(() => self.__pad(0.01, false));
-        const shot = (await stopSampling(page)).filter((s) => s.HeroStat.AmmoY < 999);
+        assert.ok(moved.HeroStat.ShipX > start.HeroStat.ShipX + 20);
+        await t.waitForState(page, (s) => s.Tick > moved.Tick + 10, 'the stick at rest read');
+
+        // A press fires unless the cannon is being hit just then: pressed
+        // again, a few ticks apart, until a shot flies.
+        await startSampling(page);
+        const end = Date.now() + 30000;
+        let shot = [];
+        while (shot.length === 0 && Date.now() < end) {
+          const before = await t.waitForState(page, () => true);
+          await page.evaluate(() => self.__pad(0.01, true));
+          const after = await t.waitForState(page, (s) => s.Tick > before.Tick + 5);
+          await page.evaluate(() => self.__pad(0.01, false));
+          await t.waitForState(page, (s) => s.Tick > after.Tick + 5);
+          shot = (await page.evaluate(() => self.__states)).filter((s) => s.HeroStat.AmmoY < 999);
+        }
+        await stopSampling(page);
         assert.ok(shot.length > 0, 'a shot is in flight after the south button');
       } finally {
         await tab.close();
