@@ -15,23 +15,14 @@
 #include "app/Zorvites.h"
 #include "app/highscores.h"
 #include "app/resource.h"
-#include "fixtures/settings_folder.h"
+#include "fixtures/empty_high_scores.h"
 #include "host/dialog.h"
 #include "host/window.h"
 
 namespace {
 
-using testing_profile::ProfileTest;
-
-class HighScores : public ProfileTest {
+class HighScores : public testing_profile::EmptyHighScores {
  protected:
-  void SetUp() override {
-    ProfileTest::SetUp();
-    std::memset(Names, 0, sizeof Names);
-    std::memset(Scores, 0, sizeof Scores);
-    WinApp.hInstance = InstanceFromResources(&AppResources);
-  }
-
   // A Scores section with these values under High1, High2, ...
   void PutTable(const std::vector<std::string>& values) {
     std::string text = "[Scores]\n";

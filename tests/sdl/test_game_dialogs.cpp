@@ -7,26 +7,14 @@
 #include "app/Zorvites.h"
 #include "app/highscores.h"
 #include "app/resource.h"
-#include "fixtures/settings_folder.h"
+#include "fixtures/empty_high_scores.h"
 #include "host/dialog.h"
 #include "host/sdl/dialog_view.h"
 #include "host/window.h"
 
 namespace {
 
-using testing_profile::ProfileTest;
-
-// An empty high-score table in a settings folder of its own, and the game's
-// dialogs as its resources.
-class HighScores : public ProfileTest {
- protected:
-  void SetUp() override {
-    ProfileTest::SetUp();
-    std::memset(Names, 0, sizeof Names);
-    std::memset(Scores, 0, sizeof Scores);
-    WinApp.hInstance = InstanceFromResources(&AppResources);
-  }
-};
+using HighScores = testing_profile::EmptyHighScores;
 
 // In the real window: the name goes into the field at once and Enter there
 // presses OK; the High Scores dialog after it opens with the focus on its OK.
